@@ -1,0 +1,46 @@
+# Shared helpers for our own targets.
+
+# Warnings for code we write; outside headers come in as SYSTEM includes.
+function(lumoro_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+                                           -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  if(LUMORO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# A static library made of every .cpp under the given folders (relative to the
+# current source dir). Globbing keeps one folder per owner free of shared edits.
+function(lumoro_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC_LIBS;INCLUDES" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
+  lumoro_warnings(${name})
+endfunction()
+
+# One GoogleTest executable per test folder; every case is registered with ctest.
+function(lumoro_test name dir)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE LUMORO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             LUMORO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  lumoro_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()

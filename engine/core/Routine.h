@@ -1,0 +1,107 @@
+#pragma once
+// Resumable routines: C++20 coroutines owned by a component.
+//
+//   eng::Routine Blink(Light* l) {
+//       while (true) { l->Toggle(); co_await eng::WaitSeconds(0.5f); }
+//   }
+//   component->StartRoutine(Blink(light));
+//
+// A routine starts eagerly: StartRoutine runs it up to its first wait. It is
+// resumed by the engine's routine phase (or at the end of the frame for
+// WaitEndOfFrame) and stops for good when its owner is disabled or destroyed,
+// or when stopped by handle. Any wait other than the end of the frame or a
+// child routine lasts at least until the next frame.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+class Component;
+class RoutineScheduler;
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    constexpr bool IsValid() const { return id != 0; }
+    constexpr bool operator==(const RoutineHandle&) const = default;
+};
+
+struct RoutineWait {
+    enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, Routine };
+    Kind kind = Kind::None;
+    double until = 0;          // Seconds / RealSeconds: clock value to reach
+    uint64_t frame = 0;        // frame in which the wait began
+    std::function<bool()> predicate;  // Until
+    uint64_t routine = 0;      // Routine: id of the routine waited for
+};
+
+class Routine {
+public:
+    struct promise_type {
+        uint64_t id = 0;
+        RoutineWait wait;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    // The scheduler takes the frame over.
+    Handle Release() { return std::exchange(handle_, {}); }
+    bool IsValid() const { return static_cast<bool>(handle_); }
+
+    // `co_await Child()` runs the child under the same owner and resumes the
+    // parent as soon as the child ends (or is stopped).
+    struct ChildAwaiter;
+    ChildAwaiter operator co_await() &&;
+
+private:
+    Handle handle_;
+};
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    bool await_ready() const noexcept { return !child.IsValid(); }
+    bool await_suspend(Handle parent);
+    void await_resume() const noexcept {}
+};
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+
+// Awaitable that records a wait in the awaiting routine's promise.
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+
+WaitAwaiter WaitSeconds(double seconds);      // scaled game time
+WaitAwaiter WaitRealSeconds(double seconds);  // unscaled time
+WaitAwaiter WaitNextFrame();
+WaitAwaiter WaitEndOfFrame();
+WaitAwaiter WaitUntil(std::function<bool()> predicate);
+WaitAwaiter WaitWhile(std::function<bool()> predicate);
+// Waits for a routine started elsewhere; at once when it already ended.
+WaitAwaiter WaitRoutine(RoutineHandle routine);
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+// The lumoro command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    long frames = -1;   // headless: stop after this many frames (-1: run until quit)
+    int width = 405;
+    int height = 720;
+    std::string logFile;
+
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string error;  // set when the arguments do not parse
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};

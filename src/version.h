@@ -1,0 +1,5 @@
+#pragma once
+
+namespace lumoro {
+const char* Version();
+}
