@@ -20,7 +20,8 @@ eng::Routine Loop() {
 void BM_FrameWith10kComponents(benchmark::State& state) {
     eng::Engine engine;
     auto* root = eng::GameObject::Create("root");
-    for (int i = 0; i < 10000; ++i) eng::GameObject::Create("c", root->transform())->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        eng::GameObject::Create("c", root->transform())->AddComponent<Spinner>();
     engine.Step(1.0 / 60);
     for (auto _ : state) engine.Step(1.0 / 60);
 }

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string kNone;
@@ -32,7 +34,9 @@ void Component::Activate() {
     if (enabled_ && !live_ && gameObject_->activeInHierarchy()) GoLive();
 }
 
-void Component::Deactivate() { GoDead(); }
+void Component::Deactivate() {
+    GoDead();
+}
 
 void Component::GoLive() {
     if (live_) return;
@@ -65,12 +69,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Get().routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle routine) { Engine::Get().routines().Stop(routine); }
+void Component::StopRoutine(RoutineHandle routine) {
+    Engine::Get().routines().Stop(routine);
+}
 
 void Component::StopAllRoutines() {
     if (routineCount_ > 0 && Engine::Exists()) Engine::Get().routines().StopAllOf(this);
 }
 
-bool Component::OnMessage(std::string_view, const std::string&) { return false; }
+bool Component::OnMessage(std::string_view, const std::string&) {
+    return false;
+}
 
 }  // namespace eng

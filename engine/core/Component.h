@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -42,7 +42,7 @@ public:
     // Registered type name, for prefabs and dumps.
     virtual const char* TypeName() const { return "Component"; }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -52,7 +52,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
@@ -61,7 +61,7 @@ private:
     void Deactivate();  // object left the active hierarchy
     void GoLive();
     void GoDead();
-    void Teardown();    // destruction: disable, OnDestroy, stop routines
+    void Teardown();  // destruction: disable, OnDestroy, stop routines
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

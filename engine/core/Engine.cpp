@@ -55,7 +55,9 @@ Engine& Engine::Get() {
     return *gEngine;
 }
 
-bool Engine::Exists() { return gEngine != nullptr; }
+bool Engine::Exists() {
+    return gEngine != nullptr;
+}
 
 Engine::SystemId Engine::AddSystem(Phase phase, std::function<void()> fn) {
     systems_.push_back({++nextSystem_, phase, std::move(fn)});
@@ -84,7 +86,8 @@ void Engine::RegisterLive(Component* c) {
 }
 
 void Engine::UnregisterLive(Component* c) {
-    if (c->updateSlot_ < live_.size() && live_[c->updateSlot_] == c) live_[c->updateSlot_] = nullptr;
+    if (c->updateSlot_ < live_.size() && live_[c->updateSlot_] == c)
+        live_[c->updateSlot_] = nullptr;
     c->updateSlot_ = static_cast<size_t>(-1);
     --liveCount_;
     liveDirty_ = true;
@@ -119,7 +122,9 @@ void Engine::ForEachLive(Fn fn) {
     }
 }
 
-void Engine::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+void Engine::AtEndOfFrame(std::function<void()> fn) {
+    endOfFrame_.push_back(std::move(fn));
+}
 
 void Engine::SendMessage(std::string objectName, std::string method, std::string argument) {
     messages_.push_back({std::move(objectName), std::move(method), std::move(argument)});
@@ -153,7 +158,9 @@ void Engine::Destroy(Object* object) {
     gEngine->pendingDestroy_.push_back(Weak<Object>(object));
 }
 
-void Engine::DontDestroyOnLoad(GameObject* root) { Get().scenes_.DontDestroyOnLoad(root); }
+void Engine::DontDestroyOnLoad(GameObject* root) {
+    Get().scenes_.DontDestroyOnLoad(root);
+}
 
 void Engine::DestroyPending() {
     while (!pendingDestroy_.empty()) {
@@ -177,7 +184,8 @@ void Engine::Step(double realDt) {
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = static_cast<float>(realDt);
     Time::unscaledTime_ += realDt;
-    const double dt = std::min(realDt, static_cast<double>(Time::kMaximumDeltaTime)) * Time::timeScale_;
+    const double dt =
+        std::min(realDt, static_cast<double>(Time::kMaximumDeltaTime)) * Time::timeScale_;
     Time::deltaTime_ = static_cast<float>(dt);
     Time::time_ += dt;
 

@@ -24,7 +24,7 @@ class GameObject;
 enum class Phase { Input, Tween, Render, PostRender };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -62,7 +62,7 @@ public:
 
     size_t liveComponentCount() const { return liveCount_; }
 
-private:
+  private:
     friend class Component;
     void RegisterLive(Component* c);
     void UnregisterLive(Component* c);
@@ -87,7 +87,7 @@ private:
     RoutineScheduler routines_;
     std::vector<System> systems_;
     SystemId nextSystem_ = 0;
-    std::vector<Component*> live_;          // update order; null = removed
+    std::vector<Component*> live_;  // update order; null = removed
     std::vector<Weak<Component>> pendingStart_;
     std::vector<Weak<Object>> pendingDestroy_;
     std::vector<std::function<void()>> endOfFrame_;

@@ -13,7 +13,7 @@ using EventToken = uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     EventToken Add(Fn fn) {
@@ -46,7 +46,7 @@ public:
     size_t Count() const { return list_->size(); }
     bool Empty() const { return list_->empty(); }
 
-private:
+  private:
     struct Entry {
         EventToken token;
         std::shared_ptr<Fn> fn;

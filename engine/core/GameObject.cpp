@@ -8,8 +8,8 @@
 
 namespace eng {
 
-GameObject* GameObject::CreateWith(std::unique_ptr<Transform> transform, std::string name, Transform* parent,
-                                   bool active) {
+GameObject* GameObject::CreateWith(std::unique_ptr<Transform> transform, std::string name,
+                                   Transform* parent, bool active) {
     std::unique_ptr<GameObject> go(new GameObject());
     GameObject* raw = go.get();
     raw->name_ = std::move(name);
@@ -50,7 +50,9 @@ void GameObject::RefreshActive() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive();
 }
 
-bool GameObject::IsDestroyingTree() const { return tornDown_; }
+bool GameObject::IsDestroyingTree() const {
+    return tornDown_;
+}
 
 Component* GameObject::AddComponentPtr(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -86,14 +88,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
     return self;
 }
 
-void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, size_t index) {
+void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self,
+                          size_t index) {
     parent_ = parent;
     SetScene(scene);
     auto& list = parent ? parent->children_ : scene->roots_;
@@ -179,7 +183,8 @@ void GameObject::TeardownTree() {
 
 void GameObject::RemoveComponentNow(Component* c) {
     c->Teardown();
-    auto it = std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [c](const auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
 }
 

@@ -16,14 +16,14 @@ namespace eng {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // TransformT lets UI objects carry a rect transform.
     template <class TransformT = Transform>
     static GameObject* Create(std::string name, Transform* parent = nullptr, bool active = true) {
         return CreateWith(std::make_unique<TransformT>(), std::move(name), parent, active);
     }
-    static GameObject* CreateWith(std::unique_ptr<Transform> transform, std::string name, Transform* parent,
-                                  bool active = true);
+    static GameObject* CreateWith(std::unique_ptr<Transform> transform, std::string name,
+                                  Transform* parent, bool active = true);
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -96,7 +96,7 @@ public:
     static GameObject* Find(std::string_view nameOrPath, bool includeInactive);
     static GameObject* FindByName(std::string_view name) { return Find(name, false); }
 
-private:
+  private:
     friend class Scene;
     friend class SceneManager;
     friend class Engine;
@@ -106,7 +106,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& child : children_) child->template CollectInChildren<T>(out, includeInactive);
+        for (const auto& child : children_)
+            child->template CollectInChildren<T>(out, includeInactive);
     }
     void RefreshActive();
     std::unique_ptr<GameObject> Detach();

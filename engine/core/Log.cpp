@@ -16,13 +16,17 @@ void Emit(FILE* out, LogLevel level, std::string_view text) {
     localtime_r(&now, &tm);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%H:%M:%S", &tm);
-    std::fprintf(out, "%s %s %.*s\n", stamp, level == LogLevel::Error ? "E" : "I", static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(out, "%s %s %.*s\n", stamp, level == LogLevel::Error ? "E" : "I",
+                 static_cast<int>(text.size()), text.data());
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (gCapture) gCapture->lines_.push_back({level, std::string(text)});
@@ -41,10 +45,16 @@ bool Log::OpenFile(const std::string& path) {
     return gFile != nullptr;
 }
 
-void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    gQuiet = quiet;
+}
 
-LogCapture::LogCapture() : previous_(gCapture) { gCapture = this; }
-LogCapture::~LogCapture() { gCapture = previous_; }
+LogCapture::LogCapture() : previous_(gCapture) {
+    gCapture = this;
+}
+LogCapture::~LogCapture() {
+    gCapture = previous_;
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& l : lines_)

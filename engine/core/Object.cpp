@@ -53,6 +53,8 @@ Object* Object::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t Object::LiveCount() { return gLive; }
+size_t Object::LiveCount() {
+    return gLive;
+}
 
 }  // namespace eng

@@ -16,7 +16,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -30,7 +30,7 @@ public:
     static Object* Resolve(ObjectId id);
     static size_t LiveCount();
 
-private:
+  private:
     friend class Engine;
     ObjectId id_;
     bool destroying_ = false;
@@ -39,9 +39,10 @@ private:
 // A handle that does not keep its target alive and never dangles.
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
-    Weak(T* target) : id_(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}  // NOLINT
+    Weak(T* target)
+        : id_(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}  // NOLINT
 
     T* Get() const {
         Object* o = Object::Resolve(id_);
@@ -58,7 +59,7 @@ public:
     void Reset() { id_ = {}; }
     bool operator==(const Weak& o) const { return id_ == o.id_; }
 
-private:
+  private:
     ObjectId id_;
 };
 

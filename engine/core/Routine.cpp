@@ -24,10 +24,18 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     if (waitsForRoutine) RoutineScheduler::Current().AddWaiter(target, h.promise().id);
 }
 
-WaitAwaiter WaitSeconds(double seconds) { return {{RoutineWait::Kind::Seconds, seconds, 0, {}, 0}}; }
-WaitAwaiter WaitRealSeconds(double seconds) { return {{RoutineWait::Kind::RealSeconds, seconds, 0, {}, 0}}; }
-WaitAwaiter WaitNextFrame() { return {{RoutineWait::Kind::NextFrame, 0, 0, {}, 0}}; }
-WaitAwaiter WaitEndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}, 0}}; }
+WaitAwaiter WaitSeconds(double seconds) {
+    return {{RoutineWait::Kind::Seconds, seconds, 0, {}, 0}};
+}
+WaitAwaiter WaitRealSeconds(double seconds) {
+    return {{RoutineWait::Kind::RealSeconds, seconds, 0, {}, 0}};
+}
+WaitAwaiter WaitNextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, 0, {}, 0}};
+}
+WaitAwaiter WaitEndOfFrame() {
+    return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}, 0}};
+}
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Until, 0, 0, std::move(predicate), 0}};
 }

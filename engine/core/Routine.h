@@ -31,20 +31,22 @@ struct RoutineHandle {
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, Routine };
     Kind kind = Kind::None;
-    double until = 0;          // Seconds / RealSeconds: clock value to reach
-    uint64_t frame = 0;        // frame in which the wait began
+    double until = 0;                 // Seconds / RealSeconds: clock value to reach
+    uint64_t frame = 0;               // frame in which the wait began
     std::function<bool()> predicate;  // Until
-    uint64_t routine = 0;      // Routine: id of the routine waited for
+    uint64_t routine = 0;             // Routine: id of the routine waited for
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         uint64_t id = 0;
         RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -75,7 +77,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -85,7 +87,9 @@ struct Routine::ChildAwaiter {
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 // Awaitable that records a wait in the awaiting routine's promise.
 struct WaitAwaiter {

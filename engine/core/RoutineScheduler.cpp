@@ -18,9 +18,13 @@ RoutineScheduler& RoutineScheduler::Current() {
     if (!gCurrent) throw std::logic_error("no engine is running");
     return *gCurrent;
 }
-void RoutineScheduler::SetCurrent(RoutineScheduler* s) { gCurrent = s; }
+void RoutineScheduler::SetCurrent(RoutineScheduler* s) {
+    gCurrent = s;
+}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
     auto it = byId_.find(id);
@@ -133,7 +137,9 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
     if (depth_ == 0) Collect();
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle routine) const { return Find(routine.id) != nullptr; }
+bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
+    return Find(routine.id) != nullptr;
+}
 
 bool RoutineScheduler::Ready(const Entry& e, bool endOfFramePhase) const {
     const RoutineWait& w = e.handle.promise().wait;
@@ -141,11 +147,16 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFramePhase) const {
     if (w.kind == K::EndOfFrame) return endOfFramePhase;
     if (endOfFramePhase || Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
-        case K::NextFrame: return true;
-        case K::Seconds: return Time::time() >= w.until;
-        case K::RealSeconds: return Time::unscaledTime() >= w.until;
-        case K::Until: return !w.predicate || w.predicate();
-        default: return false;
+        case K::NextFrame:
+            return true;
+        case K::Seconds:
+            return Time::time() >= w.until;
+        case K::RealSeconds:
+            return Time::unscaledTime() >= w.until;
+        case K::Until:
+            return !w.predicate || w.predicate();
+        default:
+            return false;
     }
 }
 
@@ -167,7 +178,8 @@ void RoutineScheduler::ResumeFramePhase() {
 void RoutineScheduler::ResumeEndOfFramePhase() {
     std::vector<Entry*> snapshot;
     for (auto& e : entries_)
-        if (!e->dead && e->handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) snapshot.push_back(e.get());
+        if (!e->dead && e->handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame)
+            snapshot.push_back(e.get());
     for (Entry* e : snapshot)
         if (!e->dead && e->owner.IsAlive() && Ready(*e, true)) Resume(*e);
     Collect();
@@ -178,7 +190,8 @@ void RoutineScheduler::Collect() {
     needsCollect_ = false;
     // Destroying a frame runs its locals' destructors, which may stop more.
     std::vector<std::unique_ptr<Entry>> dead;
-    auto mid = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; });
+    auto mid = std::stable_partition(entries_.begin(), entries_.end(),
+                                     [](const auto& e) { return !e->dead; });
     std::move(mid, entries_.end(), std::back_inserter(dead));
     entries_.erase(mid, entries_.end());
     ++depth_;

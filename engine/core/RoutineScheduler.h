@@ -10,7 +10,7 @@
 namespace eng {
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -36,7 +36,7 @@ public:
     static RoutineScheduler& Current();
     static void SetCurrent(RoutineScheduler* s);
 
-private:
+  private:
     struct Entry {
         uint64_t id = 0;
         Routine::Handle handle;

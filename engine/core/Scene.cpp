@@ -6,7 +6,9 @@
 namespace eng {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::FindRoot(std::string_view name, bool includeInactive) const {
     for (const auto& r : roots_)
@@ -25,13 +27,20 @@ void Scene::Clear() {
 }
 
 SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>("Empty")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : active_(std::make_unique<Scene>("Empty")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
-SceneManager::~SceneManager() { Clear(); }
+SceneManager::~SceneManager() {
+    Clear();
+}
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::Has(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
@@ -76,7 +85,9 @@ void SceneManager::DontDestroyOnLoad(GameObject* root) {
     root->AttachTo(nullptr, persistent_.get(), std::move(self), static_cast<size_t>(-1));
 }
 
-std::vector<Scene*> SceneManager::Loaded() { return {active_.get(), persistent_.get()}; }
+std::vector<Scene*> SceneManager::Loaded() {
+    return {active_.get(), persistent_.get()};
+}
 
 void SceneManager::Clear() {
     if (active_) active_->Clear();

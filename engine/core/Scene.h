@@ -14,7 +14,7 @@ namespace eng {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -26,14 +26,14 @@ public:
     // Tears every object down now (OnDisable, OnDestroy) and frees it.
     void Clear();
 
-private:
+  private:
     friend class GameObject;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     SceneManager();
@@ -59,7 +59,7 @@ public:
     // Raised after a scene was built.
     std::function<void(Scene&)> onSceneLoaded;
 
-private:
+  private:
     std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -6,7 +6,7 @@
 namespace eng {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     static float fixedDeltaTime() { return fixedDeltaTime_; }
@@ -22,7 +22,7 @@ public:
     // into a burst of physics steps.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-private:
+  private:
     friend class Engine;
     static void Reset();
     static inline float deltaTime_ = 0;

@@ -49,7 +49,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
-size_t Transform::childCount() const { return gameObject()->children().size(); }
+size_t Transform::childCount() const {
+    return gameObject()->children().size();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     const auto& c = gameObject()->children();
@@ -61,10 +63,18 @@ Transform* Transform::Find(std::string_view path) const {
     return g ? g->transform() : nullptr;
 }
 
-size_t Transform::GetSiblingIndex() const { return gameObject()->siblingIndex(); }
-void Transform::SetSiblingIndex(size_t index) { gameObject()->SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { gameObject()->SetSiblingIndex(static_cast<size_t>(-1)); }
-void Transform::SetAsFirstSibling() { gameObject()->SetSiblingIndex(0); }
+size_t Transform::GetSiblingIndex() const {
+    return gameObject()->siblingIndex();
+}
+void Transform::SetSiblingIndex(size_t index) {
+    gameObject()->SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    gameObject()->SetSiblingIndex(static_cast<size_t>(-1));
+}
+void Transform::SetAsFirstSibling() {
+    gameObject()->SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent())

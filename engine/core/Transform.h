@@ -10,7 +10,7 @@
 namespace eng {
 
 class Transform : public Component {
-public:
+  public:
     const char* TypeName() const override { return "Transform"; }
 
     // Local pose.
@@ -37,16 +37,22 @@ public:
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
 
-    virtual Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
+    virtual Mat4 LocalMatrix() const {
+        return Mat4::TRS(localPosition_, localRotation_, localScale_);
+    }
     Mat4 localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vec3 TransformPoint(const Vec3& p) const { return localToWorldMatrix().MultiplyPoint(p); }
-    Vec3 InverseTransformPoint(const Vec3& p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    Vec3 InverseTransformPoint(const Vec3& p) const {
+        return worldToLocalMatrix().MultiplyPoint(p);
+    }
     Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
     Vec3 InverseTransformDirection(const Vec3& d) const { return rotation().Inverse() * d; }
 
     void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(const Vec3& localEulerDelta) { SetLocalRotation(localRotation_ * Quat::Euler(localEulerDelta)); }
+    void Rotate(const Vec3& localEulerDelta) {
+        SetLocalRotation(localRotation_ * Quat::Euler(localEulerDelta));
+    }
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::Up());
 
     // Hierarchy.
@@ -62,7 +68,7 @@ public:
     void SetAsFirstSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
-protected:
+  protected:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

@@ -13,7 +13,7 @@ struct SDL_Surface;
 namespace eng {
 
 class Display {
-public:
+  public:
     struct Options {
         std::string title = "Lumoro";
         int width = 405;
@@ -46,7 +46,7 @@ public:
     static Display* Main() { return main_; }
     static void SetMain(Display* d) { main_ = d; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target

@@ -52,7 +52,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             break;
         }
     }
-    if (c.error.empty() && (c.width <= 0 || c.height <= 0)) c.error = "window size must be positive";
+    if (c.error.empty() && (c.width <= 0 || c.height <= 0))
+        c.error = "window size must be positive";
     return c;
 }
 

@@ -6,7 +6,7 @@
 
 struct CommandLine {
     bool headless = false;
-    long frames = -1;   // headless: stop after this many frames (-1: run until quit)
+    long frames = -1;  // headless: stop after this many frames (-1: run until quit)
     int width = 405;
     int height = 720;
     std::string logFile;

@@ -16,20 +16,19 @@ struct Journal {
 // A fresh engine per test. The journal is declared first so it outlives the
 // engine: teardown callbacks still write to it.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     Journal j;
     eng::Engine engine;
 };
 
-
 class Recorder : public eng::Component {
-public:
+  public:
     Recorder(Journal* jr, std::string t) : journal(jr), tag(std::move(t)) {}
     Journal* journal;
     std::string tag;
     bool logUpdates = true;
 
-protected:
+  protected:
     void Awake() override { journal->Add(tag + ".Awake"); }
     void OnEnable() override { journal->Add(tag + ".OnEnable"); }
     void Start() override { journal->Add(tag + ".Start"); }

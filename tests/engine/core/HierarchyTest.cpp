@@ -20,7 +20,8 @@ TEST_F(EngineTest, YawMinus90TurnsLocalXOntoWorldZ) {
 }
 
 TEST_F(EngineTest, EulerAnglesRoundTrip) {
-    const std::vector<Vec3> table = {{0, 0, 0}, {30, 45, 60}, {10, 270, 0}, {350, 10, 180}, {0, 0, 90}};
+    const std::vector<Vec3> table = {
+        {0, 0, 0}, {30, 45, 60}, {10, 270, 0}, {350, 10, 180}, {0, 0, 90}};
     for (const Vec3& e : table) {
         Quat q = Quat::Euler(e);
         Quat back = Quat::Euler(q.EulerAngles());

@@ -12,7 +12,8 @@ TEST_F(EngineTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
     go->AddComponent<Recorder>(&j, "a");
     j.Add("created");
     engine.Step(0.01);  // no physics step yet
-    EXPECT_THAT(j.lines, ElementsAre("a.Awake", "a.OnEnable", "created", "a.Start", "a.Update", "a.LateUpdate"));
+    EXPECT_THAT(j.lines, ElementsAre("a.Awake", "a.OnEnable", "created", "a.Start", "a.Update",
+                                     "a.LateUpdate"));
 }
 
 TEST_F(EngineTest, InactiveObjectWaitsForActivation) {
@@ -49,8 +50,8 @@ TEST_F(EngineTest, FrameOrderWithPhysicsSteps) {
     engine.AtEndOfFrame([&] { j.Add("endOfFrame"); });
     j.lines.clear();
     engine.Step(0.045);  // two physics steps of 0.02, 0.005 carried over
-    EXPECT_THAT(j.lines, ElementsAre("a.Start", "a.FixedUpdate", "a.FixedUpdate", "a.Update", "tween", "a.LateUpdate",
-                                     "render", "endOfFrame"));
+    EXPECT_THAT(j.lines, ElementsAre("a.Start", "a.FixedUpdate", "a.FixedUpdate", "a.Update",
+                                     "tween", "a.LateUpdate", "render", "endOfFrame"));
 }
 
 TEST_F(EngineTest, FixedStepsAccumulateAcrossFrames) {
@@ -97,7 +98,8 @@ TEST_F(EngineTest, DestroyIsDeferredToEndOfFrame) {
     engine.Step(0.01);
     EXPECT_FALSE(weakChild);
     EXPECT_EQ(GameObject::Find("a", true), nullptr);
-    EXPECT_THAT(j.lines, ElementsAre("b.Awake", "b.OnEnable", "b.Start", "eof", "b.OnDisable", "b.OnDestroy"));
+    EXPECT_THAT(j.lines, ElementsAre("b.Awake", "b.OnEnable", "b.Start", "eof", "b.OnDisable",
+                                     "b.OnDestroy"));
 }
 
 TEST_F(EngineTest, DestroyOneComponent) {
@@ -109,7 +111,8 @@ TEST_F(EngineTest, DestroyOneComponent) {
     engine.Step(0.01);
     EXPECT_FALSE(weak);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
-    EXPECT_THAT(j.lines, ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnDestroy"));
+    EXPECT_THAT(j.lines,
+                ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnDestroy"));
 }
 
 TEST_F(EngineTest, WeakHandleNeverMatchesAReusedSlot) {
@@ -136,7 +139,8 @@ TEST_F(EngineTest, ComponentAddedDuringUpdateStartsNextFrame) {
     };
     GameObject::Create("a")->AddComponent<Spawner>(&j);
     engine.Step(0.01);
-    EXPECT_THAT(j.lines, ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.LateUpdate"));
+    EXPECT_THAT(j.lines,
+                ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.LateUpdate"));
 }
 
 TEST_F(EngineTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {

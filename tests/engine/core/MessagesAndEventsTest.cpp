@@ -38,7 +38,7 @@ TEST(EventTest, RaiseKeepsItsListWhileListenersChangeIt) {
     EventToken second = 0;
     ev.Add([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        ev.Remove(second);                                              // still runs this time
+        ev.Remove(second);  // still runs this time
         ev.Add([&](int w) { calls.push_back("late " + std::to_string(w)); });  // not this time
     });
     second = ev.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
@@ -68,12 +68,8 @@ TEST(StrFormatTest, NumberedHoles) {
         std::string fmt, expected;
     };
     const std::vector<Row> table = {
-        {"关卡 {0}", "关卡 12"},
-        {"{1}-{0}-{1}", "x-12-x"},
-        {"{{0}} {0}", "{0} 12"},
-        {"spend {0} ms", "spend 12 ms"},
-        {"{2} stays", "{2} stays"},
-        {"{a} {", "{a} {"},
+        {"关卡 {0}", "关卡 12"},         {"{1}-{0}-{1}", "x-12-x"},  {"{{0}} {0}", "{0} 12"},
+        {"spend {0} ms", "spend 12 ms"}, {"{2} stays", "{2} stays"}, {"{a} {", "{a} {"},
     };
     for (const auto& r : table) EXPECT_EQ(StrFormat(r.fmt, 12, "x"), r.expected) << r.fmt;
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 64.0;  // exact in binary, so frame counts are exact
 
-std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
+std::string At(const std::string& what) {
+    return what + "@" + std::to_string(Time::frameCount());
+}
 
 Routine Ticks(Journal* j, std::string tag, int n) {
     for (int i = 0; i < n; ++i) {
@@ -51,7 +53,7 @@ Routine Parent(Journal* j, int childFrames) {
 }  // namespace
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     GameObject* go = GameObject::Create("host");
     Host* host = go->AddComponent<Host>();
 };
@@ -73,11 +75,9 @@ TEST_F(RoutineTest, WaitsForScaledAndRealSeconds) {
         int wakeAfterFrames;  // -1: not within 20 frames
     };
     const std::vector<Row> table = {
-        {0.0, false, 1, 1},        // a zero wait still lasts a frame
-        {4 * kFrame, false, 1, 4},
-        {4 * kFrame, false, 0.5f, 8},
-        {4 * kFrame, true, 0.5f, 4},
-        {4 * kFrame, false, 0, -1},  // paused game time
+        {0.0, false, 1, 1},  // a zero wait still lasts a frame
+        {4 * kFrame, false, 1, 4},   {4 * kFrame, false, 0.5f, 8},
+        {4 * kFrame, true, 0.5f, 4}, {4 * kFrame, false, 0, -1},  // paused game time
     };
     for (const auto& r : table) {
         j.lines.clear();
@@ -129,9 +129,16 @@ TEST(RoutineNestingTest, ParentResumesWithoutLosingAFrame) {
 }
 
 TEST_F(RoutineTest, StoppedByDisableDestroyOrHandle) {
-    enum class How { DisableComponent, DeactivateObject, DeactivateParent, Destroy, Handle, StopAll };
-    for (How how : {How::DisableComponent, How::DeactivateObject, How::DeactivateParent, How::Destroy, How::Handle,
-                    How::StopAll}) {
+    enum class How {
+        DisableComponent,
+        DeactivateObject,
+        DeactivateParent,
+        Destroy,
+        Handle,
+        StopAll
+    };
+    for (How how : {How::DisableComponent, How::DeactivateObject, How::DeactivateParent,
+                    How::Destroy, How::Handle, How::StopAll}) {
         auto* parent = GameObject::Create("p");
         auto* child = GameObject::Create("c", parent->transform());
         auto* owner = child->AddComponent<Host>();
@@ -140,12 +147,24 @@ TEST_F(RoutineTest, StoppedByDisableDestroyOrHandle) {
         ASSERT_TRUE(engine.routines().IsRunning(h));
         engine.Step(kFrame);
         switch (how) {
-            case How::DisableComponent: owner->SetEnabled(false); break;
-            case How::DeactivateObject: child->SetActive(false); break;
-            case How::DeactivateParent: parent->SetActive(false); break;
-            case How::Destroy: Engine::Destroy(child); break;
-            case How::Handle: owner->StopRoutine(h); break;
-            case How::StopAll: owner->StopAllRoutines(); break;
+            case How::DisableComponent:
+                owner->SetEnabled(false);
+                break;
+            case How::DeactivateObject:
+                child->SetActive(false);
+                break;
+            case How::DeactivateParent:
+                parent->SetActive(false);
+                break;
+            case How::Destroy:
+                Engine::Destroy(child);
+                break;
+            case How::Handle:
+                owner->StopRoutine(h);
+                break;
+            case How::StopAll:
+                owner->StopAllRoutines();
+                break;
         }
         engine.Step(kFrame);
         EXPECT_FALSE(engine.routines().IsRunning(h)) << static_cast<int>(how);
