@@ -61,8 +61,10 @@ RoutineHandle RoutineScheduler::Launch(Routine routine, Weak<Component> owner, E
     }
     if (Component* c = owner.Get()) ++c->routineCount_;
     Resume(*e);
+    // Read the outcome before collecting: a finished entry is freed there.
+    RoutineHandle handle = e->dead ? RoutineHandle{} : RoutineHandle{e->id};
     if (depth_ == 0) Collect();
-    return e->dead ? RoutineHandle{} : RoutineHandle{e->id};
+    return handle;
 }
 
 void RoutineScheduler::AddWaiter(uint64_t target, uint64_t waiter) {
@@ -164,6 +166,7 @@ void RoutineScheduler::ResumeFramePhase() {
     std::vector<Entry*> snapshot;
     snapshot.reserve(entries_.size());
     for (auto& e : entries_) snapshot.push_back(e.get());
+    ++depth_;  // the snapshot holds raw entries: nothing is freed until it is done
     for (Entry* e : snapshot) {
         if (e->dead) continue;
         if (!e->owner.IsAlive()) {
@@ -172,6 +175,7 @@ void RoutineScheduler::ResumeFramePhase() {
         }
         if (Ready(*e, false)) Resume(*e);
     }
+    --depth_;
     Collect();
 }
 
@@ -180,8 +184,10 @@ void RoutineScheduler::ResumeEndOfFramePhase() {
     for (auto& e : entries_)
         if (!e->dead && e->handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame)
             snapshot.push_back(e.get());
+    ++depth_;
     for (Entry* e : snapshot)
         if (!e->dead && e->owner.IsAlive() && Ready(*e, true)) Resume(*e);
+    --depth_;
     Collect();
 }
 
