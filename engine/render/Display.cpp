@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -51,7 +52,10 @@ bool Display::Open(const Options& o) {
 
 void Display::Close() {
     if (main_ == this) main_ = nullptr;
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        Texture::RendererClosing(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;

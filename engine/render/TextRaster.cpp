@@ -1,0 +1,208 @@
+#include "engine/render/TextRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kFamily = "WenQuanYi Micro Hei";
+
+// The file fontconfig picks for our family; empty when it has none of it.
+std::string FindWithFontconfig(int& face) {
+    std::string path;
+    if (!FcInit()) return path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        int index = 0;
+        bool ours = FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                    std::string_view(reinterpret_cast<char*>(family)) == kFamily;
+        if (ours && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            path = reinterpret_cast<char*>(file);
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face = index;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return path;
+}
+
+uint8_t To8(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+int ClampSize(int px) {
+    return std::clamp(px, 1, 512);
+}
+
+}  // namespace
+
+TextRaster& TextRaster::Shared() {
+    static TextRaster raster;
+    return raster;
+}
+
+TextRaster::~TextRaster() {
+    Shutdown();
+}
+
+void TextRaster::SetFontFile(std::string path, int face) {
+    Shutdown();
+    file_ = std::move(path);
+    face_ = face;
+    resolved_ = true;
+    reportedMissing_ = false;
+}
+
+const std::string& TextRaster::fontFile() {
+    if (!resolved_) {
+        resolved_ = true;
+        if (const char* env = std::getenv("LUMORO_FONT"); env && *env) {
+            file_ = env;
+            face_ = 0;
+        } else {
+            face_ = 0;
+            file_ = FindWithFontconfig(face_);
+        }
+    }
+    return file_;
+}
+
+bool TextRaster::Available() {
+    return Font(16, false) != nullptr;
+}
+
+TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
+    pixelSize = ClampSize(pixelSize);
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("===>font engine failed: ") + TTF_GetError());
+            return nullptr;
+        }
+        ttfStarted_ = true;
+    }
+    const std::string& file = fontFile();
+    // At 72 dpi a point is a pixel, so sizes are pixel sizes.
+    TTF_Font* font =
+        file.empty() ? nullptr : TTF_OpenFontIndexDPI(file.c_str(), pixelSize, face_, 72, 72);
+    if (!font) {
+        if (!reportedMissing_)
+            Log::Error(std::string("===>font not found: ") + kFamily + " (" + file + ")");
+        reportedMissing_ = true;
+        return nullptr;
+    }
+    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+size_t TextRaster::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string>()(k.text);
+    h ^= std::hash<void*>()(k.renderer) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    h ^= (static_cast<size_t>(k.size) << 1 | (k.bold ? 1u : 0u)) * 0x100000001b3ull;
+    h ^= static_cast<size_t>(k.rgb) * 0x9e3779b97f4a7c15ull;
+    return h;
+}
+
+TexturePtr TextRaster::Render(SDL_Renderer* renderer, std::string_view utf8, int pixelSize,
+                              const Color& color, bool bold) {
+    if (utf8.empty() || !renderer) return nullptr;
+    uint32_t rgb = uint32_t(To8(color.r)) << 16 | uint32_t(To8(color.g)) << 8 | To8(color.b);
+    Key key{renderer, std::string(utf8), ClampSize(pixelSize), rgb, bold};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        if (!it->second->texture->empty()) return it->second->texture;
+        cachedPixels_ -= size_t(it->second->texture->width()) * it->second->texture->height();
+        lru_.erase(it->second);
+        cache_.erase(it);
+    }
+    TTF_Font* font = Font(key.size, bold);
+    if (!font) return nullptr;
+    SDL_Color fg{To8(color.r), To8(color.g), To8(color.b), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.text.c_str(), fg);
+    if (!surface) return nullptr;
+    TexturePtr texture = Texture::FromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    lru_.push_front({key, texture});
+    cache_.emplace(std::move(key), lru_.begin());
+    cachedPixels_ += size_t(texture->width()) * texture->height();
+    Evict();
+    return texture;
+}
+
+void TextRaster::Evict() {
+    while (lru_.size() > 1 && (lru_.size() > maxEntries_ || cachedPixels_ > maxPixels_)) {
+        Entry& last = lru_.back();
+        cachedPixels_ -= size_t(last.texture->width()) * last.texture->height();
+        cache_.erase(last.key);
+        lru_.pop_back();
+    }
+}
+
+int TextRaster::Width(std::string_view utf8, int pixelSize, bool bold) {
+    if (utf8.empty()) return 0;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return 0;
+    int w = 0, h = 0;
+    std::string text(utf8);
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return w;
+}
+
+int TextRaster::Advance(char32_t codepoint, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return 0;
+    int minx, maxx, miny, maxy, advance = 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return advance;
+}
+
+int TextRaster::LineHeight(int pixelSize) {
+    TTF_Font* font = Font(pixelSize, false);
+    return font ? TTF_FontLineSkip(font) : ClampSize(pixelSize);
+}
+
+int TextRaster::Ascent(int pixelSize) {
+    TTF_Font* font = Font(pixelSize, false);
+    return font ? TTF_FontAscent(font) : ClampSize(pixelSize);
+}
+
+void TextRaster::SetCacheLimit(size_t entries, size_t pixels) {
+    maxEntries_ = std::max<size_t>(entries, 1);
+    maxPixels_ = pixels;
+    Evict();
+}
+
+void TextRaster::ClearCache() {
+    cache_.clear();
+    lru_.clear();
+    cachedPixels_ = 0;
+}
+
+void TextRaster::Shutdown() {
+    ClearCache();
+    if (TTF_WasInit())
+        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    if (ttfStarted_ && TTF_WasInit()) TTF_Quit();
+    ttfStarted_ = false;
+}
+
+}  // namespace eng

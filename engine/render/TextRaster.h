@@ -1,0 +1,91 @@
+#pragma once
+// Text runs drawn with SDL_ttf in WenQuanYi Micro Hei (face 0 of the
+// collection), measured and rendered into textures. A run is one line of
+// UTF-8 at one pixel size, colour and weight; layout (wrapping, rich text,
+// alignment) is the caller's. Rendered runs are cached (least recently used
+// first out) because UI text changes rarely and redraws every frame.
+//
+// The font file comes from SetFontFile, else $LUMORO_FONT, else fontconfig.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class TextRaster {
+  public:
+    // The one raster the process shares.
+    static TextRaster& Shared();
+
+    TextRaster() = default;
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
+    // Replaces the font (closes open sizes, empties the cache).
+    void SetFontFile(std::string path, int face = 0);
+    const std::string& fontFile();
+    // False when no font could be opened (text then draws nothing).
+    bool Available();
+
+    // One line of text in `color` (alpha ignored: the drawer applies alpha
+    // with SDL_SetTextureAlphaMod, so fades reuse the same texture). Null
+    // for empty text or without a font.
+    TexturePtr Render(SDL_Renderer* renderer, std::string_view utf8, int pixelSize,
+                      const Color& color, bool bold = false);
+
+    // Metrics in pixels at a pixel size.
+    int Width(std::string_view utf8, int pixelSize, bool bold = false);
+    int Advance(char32_t codepoint, int pixelSize, bool bold = false);
+    int LineHeight(int pixelSize);  // distance between baselines
+    int Ascent(int pixelSize);
+
+    void SetCacheLimit(size_t entries, size_t pixels);
+    size_t cachedRuns() const { return cache_.size(); }
+    void ClearCache();
+    // Closes every font (before SDL_ttf shuts down).
+    void Shutdown();
+
+  private:
+    struct Key {
+        SDL_Renderer* renderer;
+        std::string text;
+        int size;
+        uint32_t rgb;
+        bool bold;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        TexturePtr texture;
+    };
+
+    TTF_Font* Font(int pixelSize, bool bold);
+    void Evict();
+
+    std::string file_;
+    int face_ = 0;
+    bool resolved_ = false;
+    bool ttfStarted_ = false;
+    bool reportedMissing_ = false;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::list<Entry> lru_;  // front = most recent
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> cache_;
+    size_t cachedPixels_ = 0;
+    size_t maxEntries_ = 1024;
+    size_t maxPixels_ = 16u * 1024u * 1024u;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace eng {
+
+namespace {
+// Every live texture, so a closing renderer can disown them. One thread.
+std::vector<Texture*>& LiveTextures() {
+    static std::vector<Texture*> live;
+    return live;
+}
+}  // namespace
+
+Texture::Texture(SDL_Renderer* renderer, SDL_Texture* texture)
+    : renderer_(renderer), texture_(texture) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &width_, &height_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    LiveTextures().push_back(this);
+}
+
+Texture::~Texture() {
+    auto& live = LiveTextures();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!renderer || !surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!t) return nullptr;
+    return Adopt(renderer, t);
+}
+
+std::shared_ptr<Texture> Texture::Adopt(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(renderer, texture));
+}
+
+void Texture::RendererClosing(SDL_Renderer* renderer) {
+    for (Texture* t : LiveTextures()) {
+        if (t->renderer_ != renderer || !t->texture_) continue;
+        SDL_DestroyTexture(t->texture_);
+        t->texture_ = nullptr;
+    }
+}
+
+}  // namespace eng

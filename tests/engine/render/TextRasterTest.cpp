@@ -1,0 +1,71 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Display.h"
+#include "engine/render/TextRaster.h"
+
+using namespace eng;
+
+namespace {
+
+class TextRasterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Display::Options o;
+        o.headless = true;
+        o.width = 64;
+        o.height = 64;
+        ASSERT_TRUE(display.Open(o));
+        raster.SetCacheLimit(1024, 16u << 20);
+    }
+    Display display;
+    TextRaster raster;
+};
+
+TEST_F(TextRasterTest, FindsTheCjkFaceAndMeasuresRuns) {
+    ASSERT_TRUE(raster.Available()) << raster.fontFile();
+    EXPECT_NE(raster.fontFile().find("wqy-microhei"), std::string::npos);
+    // Han glyphs are full-width: one em each.
+    EXPECT_EQ(raster.Advance(U'开', 32), 32);
+    EXPECT_EQ(raster.Width("开始游戏", 32), 4 * 32);
+    EXPECT_LT(raster.Advance(U'i', 32), 32);
+    EXPECT_GE(raster.LineHeight(32), 32);
+    EXPECT_GT(raster.Width("Ab", 32, true), 0);
+    EXPECT_EQ(raster.Width("", 32), 0);
+}
+
+TEST_F(TextRasterTest, RendersRunsAndCachesThemByTextSizeColourAndStyle) {
+    TexturePtr a = raster.Render(display.renderer(), "关卡 12", 24, Color::White());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width(), raster.Width("关卡 12", 24));
+    EXPECT_EQ(a->height(), raster.LineHeight(24));
+    EXPECT_EQ(raster.Render(display.renderer(), "关卡 12", 24, Color::White()), a);
+    // Alpha is the drawer's business: a fading run reuses the texture.
+    EXPECT_EQ(raster.Render(display.renderer(), "关卡 12", 24, Color(1, 1, 1, 0.5f)), a);
+    EXPECT_NE(raster.Render(display.renderer(), "关卡 12", 24, Color::Black()), a);
+    EXPECT_NE(raster.Render(display.renderer(), "关卡 12", 25, Color::White()), a);
+    EXPECT_NE(raster.Render(display.renderer(), "关卡 12", 24, Color::White(), true), a);
+    EXPECT_EQ(raster.cachedRuns(), 4u);
+    EXPECT_FALSE(raster.Render(display.renderer(), "", 24, Color::White()));
+}
+
+TEST_F(TextRasterTest, CacheStaysWithinItsBoundDroppingTheLeastRecentRun) {
+    raster.SetCacheLimit(3, 16u << 20);
+    TexturePtr first = raster.Render(display.renderer(), "一", 20, Color::White());
+    raster.Render(display.renderer(), "二", 20, Color::White());
+    raster.Render(display.renderer(), "三", 20, Color::White());
+    raster.Render(display.renderer(), "一", 20, Color::White());  // refresh
+    raster.Render(display.renderer(), "四", 20, Color::White());  // drops 二
+    EXPECT_EQ(raster.cachedRuns(), 3u);
+    EXPECT_EQ(raster.Render(display.renderer(), "一", 20, Color::White()), first);
+}
+
+TEST_F(TextRasterTest, TexturesOutlivingTheirRendererTurnEmpty) {
+    TexturePtr t = raster.Render(display.renderer(), "再见", 20, Color::White());
+    ASSERT_TRUE(t && !t->empty());
+    display.Close();
+    EXPECT_TRUE(t->empty());
+    EXPECT_EQ(t->width(), raster.Width("再见", 20));
+}
+
+}  // namespace
