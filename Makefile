@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench format tidy clean
+.PHONY: all deps build run test test-asan bench format tidy clean sounds
 
 all: build
 
@@ -35,6 +35,10 @@ format:
 tidy:
 	@cmake --preset debug >/dev/null
 	@git ls-files 'engine/*.cpp' 'src/*.cpp' | xargs clang-tidy -p build/debug --quiet
+
+# Rebuilds content/sounds/*.wav from tools/soundgen (the files are committed).
+sounds: build
+	@build/$(PRESET)/tools/soundgen/soundgen content/sounds
 
 clean:
 	@rm -rf build

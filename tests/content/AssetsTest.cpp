@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/ContentFiles.h"
 
@@ -34,6 +40,67 @@ TEST(ContentAssets, AgreementTextsAreArraysOfParagraphs) {
         for (const Json& p : paragraphs) {
             ASSERT_TRUE(p.is_string());
             EXPECT_FALSE(p.get<std::string>().empty());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct WavInfo {
+    bool pcm16Mono = false;
+    int sampleRate = 0;
+    double seconds = 0.0;
+};
+
+uint32_t Le(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+std::optional<WavInfo> ReadWavHeader(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[44] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    if (std::memcmp(h, "RIFF", 4) != 0 || std::memcmp(h + 8, "WAVEfmt ", 8) != 0 ||
+        std::memcmp(h + 36, "data", 4) != 0) {
+        return std::nullopt;
+    }
+    WavInfo info;
+    info.pcm16Mono = Le(h + 20, 2) == 1 && Le(h + 22, 2) == 1 && Le(h + 34, 2) == 16;
+    info.sampleRate = static_cast<int>(Le(h + 24, 4));
+    if (info.sampleRate > 0) info.seconds = Le(h + 40, 4) / 2.0 / info.sampleRate;
+    return info;
+}
+
+// The music and every effect the sound manager holds a reference to.
+const char* const kSoundKeys[] = {
+    "sounds/fx_BgmGame",     "sounds/fx_ButtonClick", "sounds/fx_FrozenBroken",
+    "sounds/fx_FrozenTimer", "sounds/fx_Scissors",    "sounds/fx_Vacuum",
+    "sounds/fx_Boom",        "sounds/fx_BoxUp",       "sounds/fx_BoxDown",
+    "sounds/fx_BoxBroken",   "sounds/fx_LinkBroken",  "sounds/fx_DoorMove",
+    "sounds/fx_BuySuccess",  "sounds/fx_Key",         "sounds/fx_Hammer",
+    "sounds/fx_MissileBoom", "sounds/fx_MissileFly",  "sounds/fx_Win",
+    "sounds/fx_Fail",        "sounds/fx_GetCoin",     "sounds/fx_WoodBroken",
+};
+
+TEST(ContentAssets, EverySoundIsAShortPcmWav) {
+    for (const char* key : kSoundKeys) {
+        SCOPED_TRACE(key);
+        const auto path = content::ResolveKey(key);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(path->extension(), ".wav");
+        const auto wav = ReadWavHeader(*path);
+        ASSERT_TRUE(wav.has_value()) << "not a plain PCM WAV";
+        EXPECT_TRUE(wav->pcm16Mono);
+        EXPECT_GE(wav->sampleRate, 22050);
+        const bool music = std::string_view(key) == "sounds/fx_BgmGame";
+        if (music) {
+            EXPECT_GE(wav->seconds, 8.0) << "a loop long enough not to nag";
+        } else {
+            EXPECT_TRUE(wav->seconds > 0.03 && wav->seconds <= 3.0) << wav->seconds;
         }
     }
 }
