@@ -1,0 +1,87 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace eng {
+
+namespace {
+Uint8 To8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+DrawList::DrawList(const Camera& camera, int width, int height, const Lighting& lighting)
+    : camera_(camera), lighting_(lighting) {
+    cameraPosition_ = camera.transform()->position();
+    toView_ = camera.transform()->rotation().Inverse();
+    float tanHalf = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
+    float aspect = camera.aspect();
+    halfW_ = width * 0.5f;
+    halfH_ = height * 0.5f;
+    scaleX_ = halfW_ / (tanHalf * aspect);
+    scaleY_ = halfH_ / tanHalf;
+    near_ = camera.nearClipPlane;
+}
+
+bool DrawList::Project(const Vec3& world, SDL_FPoint& out, float& depth) const {
+    Vec3 v = toView_ * (world - cameraPosition_);
+    if (v.z < near_) return false;
+    // Whole pixels keep pictures stable from run to run; y grows downwards.
+    out.x = std::round(halfW_ + v.x / v.z * scaleX_);
+    out.y = std::round(halfH_ - v.y / v.z * scaleY_);
+    depth = v.z;
+    return true;
+}
+
+bool DrawList::AddTriangle(const Vec3 (&w)[3], const Color (&colors)[3], Cull cull, float depthBias,
+                           SDL_Texture* texture, const Vec2* uv) {
+    if (cull != Cull::None) {
+        Vec3 n = Vec3::Cross(w[1] - w[0], w[2] - w[0]);
+        bool facing = Vec3::Dot(n, w[0] - cameraPosition_) < 0;
+        if (facing != (cull == Cull::Back)) return false;
+    }
+    Triangle t{};
+    float depth = 0;
+    for (int i = 0; i < 3; ++i) {
+        float d;
+        if (!Project(w[i], t.v[i].position, d)) return false;
+        depth += d;
+        const Color& c = colors[i];
+        t.v[i].color = {To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+        if (uv) t.v[i].tex_coord = {uv[i].x, 1 - uv[i].y};
+    }
+    t.depth = depth / 3 + depthBias;
+    t.texture = texture;
+    triangles_.push_back(t);
+    return true;
+}
+
+void DrawList::AddBillboard(const Vec3& center, float size, const Color& color) {
+    Quat toWorld = toView_.Inverse();
+    Vec3 r = toWorld * Vec3{size * 0.5f, 0, 0};
+    Vec3 u = toWorld * Vec3{0, size * 0.5f, 0};
+    Vec3 a = center - r - u, b = center - r + u, c = center + r + u, d = center + r - u;
+    const Color cs[3] = {color, color, color};
+    AddTriangle({a, b, c}, cs, Cull::None);
+    AddTriangle({a, c, d}, cs, Cull::None);
+}
+
+void DrawList::Draw(SDL_Renderer* renderer) {
+    std::stable_sort(triangles_.begin(), triangles_.end(),
+                     [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    size_t i = 0;
+    while (i < triangles_.size()) {
+        SDL_Texture* texture = triangles_[i].texture;
+        batch_.clear();
+        for (; i < triangles_.size() && triangles_[i].texture == texture; ++i)
+            batch_.insert(batch_.end(), std::begin(triangles_[i].v), std::end(triangles_[i].v));
+        SDL_RenderGeometry(renderer, texture, batch_.data(), static_cast<int>(batch_.size()),
+                           nullptr, 0);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// The triangles one camera sees in a frame: projected to whole pixels,
+// sorted far to near and drawn with SDL_RenderGeometry, one call per run of
+// triangles that share a texture.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Lighting.h"
+
+namespace eng {
+
+class Camera;
+
+class DrawList {
+  public:
+    enum class Cull { Back, Front, None };
+
+    DrawList(const Camera& camera, int width, int height, const Lighting& lighting);
+
+    const Lighting& lighting() const { return lighting_; }
+    const Camera& camera() const { return camera_; }
+    Vec3 cameraPosition() const { return cameraPosition_; }
+
+    // World corners and per-corner colours; `depthBias` pushes the triangle
+    // back in the draw order. False when culled or behind the near plane.
+    bool AddTriangle(const Vec3 (&world)[3], const Color (&colors)[3], Cull cull = Cull::Back,
+                     float depthBias = 0, SDL_Texture* texture = nullptr, const Vec2* uv = nullptr);
+    // A quad facing the camera at `center`, `size` world units across.
+    void AddBillboard(const Vec3& center, float size, const Color& color);
+
+    void Draw(SDL_Renderer* renderer);
+    size_t size() const { return triangles_.size(); }
+    void Clear() { triangles_.clear(); }
+
+  private:
+    bool Project(const Vec3& world, SDL_FPoint& out, float& depth) const;
+
+    struct Triangle {
+        SDL_Vertex v[3];
+        float depth;
+        SDL_Texture* texture;
+    };
+    const Camera& camera_;
+    Lighting lighting_;
+    Vec3 cameraPosition_;
+    Quat toView_;
+    float scaleX_, scaleY_;  // view to pixels at distance 1
+    float halfW_, halfH_;
+    float near_;
+    std::vector<Triangle> triangles_;
+    std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace eng

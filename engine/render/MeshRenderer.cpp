@@ -1,0 +1,152 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+namespace {
+
+// Matrix parts a mesh is drawn with: points, normals (inverse transpose),
+// and whether the transform mirrors (then the winding flips).
+struct Placement {
+    Mat4 world;
+    Mat4 inverse;
+    bool mirrored;
+    explicit Placement(const Mat4& m) : world(m), inverse(m.Inverse()) {
+        float det = m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+                    m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+                    m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+        mirrored = det < 0;
+    }
+    Vec3 Normal(const Vec3& n) const {
+        const Mat4& i = inverse;
+        return Vec3{i.At(0, 0) * n.x + i.At(1, 0) * n.y + i.At(2, 0) * n.z,
+                    i.At(0, 1) * n.x + i.At(1, 1) * n.y + i.At(2, 1) * n.z,
+                    i.At(0, 2) * n.x + i.At(1, 2) * n.y + i.At(2, 2) * n.z}
+            .Normalized();
+    }
+};
+
+void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Material& m,
+                 bool lit) {
+    const auto& verts = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& tris = mesh.triangles();
+    const Color base = m.color();
+    const float bias = m.GetFloat(Material::kOffset);
+    const bool hasNormals = normals.size() == verts.size();
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        uint32_t idx[3] = {tris[i], tris[i + 1], tris[i + 2]};
+        if (p.mirrored) std::swap(idx[1], idx[2]);
+        Vec3 w[3];
+        Color c[3];
+        for (int k = 0; k < 3; ++k) w[k] = p.world.MultiplyPoint(verts[idx[k]]);
+        Vec3 face = Vec3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
+        for (int k = 0; k < 3; ++k) {
+            Vec3 n = hasNormals ? p.Normal(normals[idx[k]]) : face;
+            c[k] = lit ? list.lighting().Shade(base, n) : base;
+        }
+        list.AddTriangle(w, c, DrawList::Cull::Back, bias);
+    }
+}
+
+// The back faces pushed out along their normals: a shell just larger than
+// the mesh that shows only round its edges.
+void DrawOutline(DrawList& list, const Mesh& mesh, const Placement& p, const Material& m) {
+    const auto& verts = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& tris = mesh.triangles();
+    if (normals.size() != verts.size()) return;
+    const Color color = m.GetColor(Material::kOutlineColor);
+    const float width =
+        m.HasProperty(Material::kOutlineWidth) ? m.GetFloat(Material::kOutlineWidth) : 0.05f;
+    const Color c[3] = {color, color, color};
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        uint32_t idx[3] = {tris[i], tris[i + 1], tris[i + 2]};
+        if (p.mirrored) std::swap(idx[1], idx[2]);
+        Vec3 w[3];
+        for (int k = 0; k < 3; ++k)
+            w[k] = p.world.MultiplyPoint(verts[idx[k]]) + p.Normal(normals[idx[k]]) * width;
+        list.AddTriangle(w, c, DrawList::Cull::Front, m.GetFloat(Material::kOffset));
+    }
+}
+
+// A checker of "_LevelSize" cells over the mesh's footprint (x and z).
+void DrawGround(DrawList& list, const Mesh& mesh, const Placement& p, const Material& m) {
+    Vec4 size = Material::GetGlobalVector(Material::kLevelSize);
+    int nx = static_cast<int>(size.x), nz = static_cast<int>(size.y);
+    if (nx <= 0 || nz <= 0 || nx > 256 || nz > 256) {
+        DrawSurface(list, mesh, p, m, true);
+        return;
+    }
+    const Bounds& b = mesh.bounds();
+    const Vec3 up = p.Normal(Vec3::Up());
+    const Color colors[2] = {list.lighting().Shade(m.color(), up),
+                             list.lighting().Shade(m.GetColor(Material::kColor2), up)};
+    const float bias = m.GetFloat(Material::kOffset);
+    auto at = [&](int x, int z) {
+        return p.world.MultiplyPoint({b.min.x + (b.max.x - b.min.x) * x / nx, b.max.y,
+                                      b.min.z + (b.max.z - b.min.z) * z / nz});
+    };
+    for (int z = 0; z < nz; ++z)
+        for (int x = 0; x < nx; ++x) {
+            const Color& col = colors[(x + z) % 2];
+            const Color c[3] = {col, col, col};
+            Vec3 a = at(x, z), bl = at(x, z + 1), cr = at(x + 1, z + 1), d = at(x + 1, z);
+            if (p.mirrored) std::swap(bl, d);
+            list.AddTriangle({a, bl, cr}, c, DrawList::Cull::Back, bias);
+            list.AddTriangle({a, cr, d}, c, DrawList::Cull::Back, bias);
+        }
+}
+
+}  // namespace
+
+MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move(mesh)) {
+    if (material) materials_.push_back(std::move(material));
+}
+
+void MeshRenderer::SetMaterials(std::vector<MaterialPtr> materials) {
+    materials_ = std::move(materials);
+    if (materials_.empty() || materials_.front() != own_) own_ = nullptr;
+}
+
+MaterialPtr MeshRenderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+}
+
+void MeshRenderer::SetSharedMaterial(MaterialPtr m) {
+    own_ = nullptr;
+    if (materials_.empty())
+        materials_.push_back(std::move(m));
+    else
+        materials_.front() = std::move(m);
+}
+
+MaterialPtr MeshRenderer::material() {
+    if (materials_.empty()) materials_.push_back(std::make_shared<Material>());
+    if (materials_.front() != own_) {
+        own_ = materials_.front()->Clone();
+        materials_.front() = own_;
+    }
+    return own_;
+}
+
+void MeshRenderer::Draw(DrawList& list) const {
+    if (!mesh_ || mesh_->vertices().empty()) return;
+    Placement p(transform()->localToWorldMatrix());
+    for (const MaterialPtr& m : materials_) {
+        if (!m) continue;
+        const std::string& shader = m->shader();
+        if (shader == "Outline")
+            DrawOutline(list, *mesh_, p, *m);
+        else if (shader == "Ground")
+            DrawGround(list, *mesh_, p, *m);
+        else
+            DrawSurface(list, *mesh_, p, *m, shader != "Unlit");
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+
+using eng::Color;
+using eng::Material;
+using eng::Mesh;
+using eng::Vec3;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A known scene on a 200 x 200 software surface: a camera 5 units in front
+// of the origin looking at it.
+class HeadlessRenderTest : public EngineTest {
+  protected:
+    eng::Display display;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::Camera* cam = nullptr;
+
+    void SetUp() override {
+        eng::Display::Options o;
+        o.width = 200;
+        o.height = 200;
+        o.headless = true;
+        ASSERT_TRUE(display.Open(o));
+        eng::Display::SetMain(&display);
+        renderer = std::make_unique<eng::Renderer>(display);
+        auto* go = eng::GameObject::Create("Camera");
+        go->transform()->SetPosition({0, 0, -5});
+        cam = go->AddComponent<eng::Camera>();
+        cam->fieldOfView = 60;
+        cam->backgroundColor = Color::FromHex(0x102030);
+    }
+
+    eng::MeshRenderer* AddBox(const Vec3& at, eng::MaterialPtr m, const Vec3& euler = {}) {
+        auto* go = eng::GameObject::Create("Box");
+        go->transform()->SetPosition(at);
+        go->transform()->SetEulerAngles(euler);
+        return go->AddComponent<eng::MeshRenderer>(Mesh::Box(), std::move(m));
+    }
+
+    Rgb Pixel(int x, int y) {
+        Uint32 p = 0;
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(display.renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                static_cast<int>(p & 0xFF)};
+    }
+};
+
+void ExpectColor(const Rgb& got, const Rgb& want, int tolerance = 2) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+}  // namespace
+
+TEST_F(HeadlessRenderTest, UnlitBoxOverBackgroundAndOverlaysOnTop) {
+    AddBox({0, 0, 0}, std::make_shared<Material>("Unlit", Color(1, 0, 0)));
+    int overlayCalls = 0;
+    renderer->AddOverlay(10, [&](eng::Display& d) {
+        ++overlayCalls;
+        SDL_SetRenderDrawColor(d.renderer(), 0, 255, 0, 255);
+        SDL_Rect r{0, 0, 20, 20};
+        SDL_RenderFillRect(d.renderer(), &r);
+    });
+    renderer->AddOverlay(5, [&](eng::Display& d) {  // lower order: drawn first, covered
+        SDL_SetRenderDrawColor(d.renderer(), 0, 0, 255, 255);
+        SDL_Rect r{0, 0, 30, 30};
+        SDL_RenderFillRect(d.renderer(), &r);
+    });
+    renderer->DrawFrame();
+    // The front face, 4.5 units away, spans rows 81 to 119.
+    ExpectColor(Pixel(100, 100), {255, 0, 0});
+    ExpectColor(Pixel(100, 83), {255, 0, 0});
+    ExpectColor(Pixel(100, 78), {0x10, 0x20, 0x30});
+    ExpectColor(Pixel(190, 190), {0x10, 0x20, 0x30});
+    ExpectColor(Pixel(10, 10), {0, 255, 0});
+    ExpectColor(Pixel(25, 25), {0, 0, 255});
+    EXPECT_EQ(overlayCalls, 1);
+    EXPECT_EQ(renderer->lastTriangleCount(), 2u);  // only the front face faces us
+}
+
+TEST_F(HeadlessRenderTest, LitFacesAreShadedByTheirAngleToTheLight) {
+    // Turned so the top and the front both show.
+    cam->transform()->SetPosition({0, 4, -4});
+    cam->transform()->SetEulerAngles({45, 0, 0});
+    AddBox({0, 0, 0}, std::make_shared<Material>("Lit", Color(1, 1, 1)));
+    renderer->DrawFrame();
+    auto& light = renderer->lighting();
+    int top = static_cast<int>(light.Intensity(Vec3::Up()) * 255 + 0.5f);
+    int front = static_cast<int>(light.Intensity({0, 0, -1}) * 255 + 0.5f);
+    EXPECT_GT(top, front);
+    ExpectColor(Pixel(100, 85), {top, top, top});
+    ExpectColor(Pixel(100, 115), {front, front, front});
+}
+
+TEST_F(HeadlessRenderTest, NearerBoxesCoverFartherOnesAndOutlinesRimTheirMesh) {
+    AddBox({0, 0, 3}, std::make_shared<Material>("Unlit", Color(0, 0, 1)))
+        ->transform()
+        ->SetLocalScale({3, 3, 1});
+    auto* front = AddBox({0, 0, 0}, std::make_shared<Material>("Unlit", Color(1, 0, 0)));
+    auto outline = std::make_shared<Material>("Outline");
+    outline->SetColor("_OutlineColor", Color(1, 1, 0));
+    outline->SetFloat("_OutlineWidth", 0.1f);
+    front->AddMaterial(outline);
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {255, 0, 0});   // the front box, rows 81 to 119
+    ExpectColor(Pixel(100, 79), {255, 255, 0});  // just above it: the rim
+    ExpectColor(Pixel(100, 70), {0, 0, 255});    // the far box around it, from row 65
+}
+
+TEST_F(HeadlessRenderTest, GroundDrawsACheckerOfTheLevelSize) {
+    cam->transform()->SetPosition({0, 10, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});
+    Material::SetGlobalVector("_LevelSize", {4, 4, 0, 0});
+    auto ground = std::make_shared<Material>("Ground", Color(1, 1, 1));
+    ground->SetColor("_Color2", Color(0, 0, 0));
+    auto* go = eng::GameObject::Create("Ground");
+    go->transform()->SetLocalScale({4, 1, 4});
+    go->AddComponent<eng::MeshRenderer>(Mesh::Plane(), ground);
+    renderer->lighting().ambient = 1;
+    renderer->lighting().diffuse = 0;
+    renderer->DrawFrame();
+    // Looking straight down: four cells across about 69 px; neighbours differ.
+    Rgb a = Pixel(92, 92), b = Pixel(108, 92), c = Pixel(108, 108);
+    EXPECT_NE(a.r, b.r);
+    EXPECT_EQ(a.r, c.r);
+}
+
+TEST_F(HeadlessRenderTest, ScreenshotsAreTakenInPostRenderAndDrawingIsOnDemand) {
+    AddBox({0, 0, 0}, std::make_shared<Material>("Unlit", Color(1, 0, 0)));
+    int draws = 0;
+    renderer->AddOverlay(0, [&](eng::Display&) { ++draws; });
+    renderer->Install();
+    renderer->SetDrawOnDemand(true);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(draws, 0);
+    auto path = std::filesystem::temp_directory_path() / "lumoro_render_test.png";
+    std::filesystem::remove(path);
+    bool saved = false;
+    renderer->RequestScreenshot(path.string(), [&](bool ok) { saved = ok; });
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(draws, 1);
+    EXPECT_TRUE(saved);
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+}
