@@ -1,0 +1,33 @@
+#pragma once
+// A sound loaded from a WAV file. Without a device the clip still knows its
+// length, so timing that depends on it stays the same.
+#include <memory>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+class AudioClip {
+  public:
+    // Null (and one error line) when the file is missing or not a WAV.
+    static AudioClipPtr Load(const std::string& path);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }     // seconds
+    Mix_Chunk* chunk() const { return chunk_; }  // null while silent
+
+  private:
+    AudioClip() = default;
+    std::string name_;
+    float length_ = 0;
+    Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+// Enough for the music and a burst of overlapping effects.
+constexpr int kChannels = 32;
+}  // namespace
+
+bool AudioDevice::Open() {
+    if (tried_) return audible_;
+    tried_ = true;
+    std::string why;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+    } else {
+        ownsSubsystem_ = true;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+            why = Mix_GetError();
+    }
+    if (!why.empty()) {
+        Log::Info("===>no audio device (" + why + "): the game goes on silent");
+        if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsSubsystem_ = false;
+        return audible_ = false;
+    }
+    Mix_AllocateChannels(kChannels);
+    return audible_ = true;
+}
+
+void AudioDevice::Close() {
+    if (audible_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem_ = false;
+    audible_ = false;
+    tried_ = false;
+}
+
+}  // namespace eng
