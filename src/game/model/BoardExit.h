@@ -1,0 +1,61 @@
+#pragma once
+// A door: a band of cells on one edge of the board with a colour, its kind and
+// the barriers standing on it. Owns the leaving rule and the stuck-test answer.
+#include <memory>
+#include <vector>
+
+#include "game/model/IExitProp.h"
+#include "game/model/LevelConfig.h"
+
+class BoardGame;
+
+class BoardExit {
+  public:
+    BoardExit(BoardGame& game, const LevelExitConfig& config);
+    ~BoardExit();
+    BoardExit(const BoardExit&) = delete;
+    BoardExit& operator=(const BoardExit&) = delete;
+
+    BoardGame& Game() const { return *game_; }
+    LevelExitConfig Config;  // colour and width change at run time
+
+    // Where the scene stands the door (x, z) and its turn about the vertical axis.
+    BoardPoint WorldPos;
+    float RotationY = 0;
+
+    Vec2i Dir1() const { return dir1_; }
+    Vec2i Dir2() const { return dir2_; }
+    Vec2i StartNode() const { return startNode_; }
+    int Depth() const { return size_; }
+    // Band cell (column i, depth j).
+    Vec2i BandCell(int i, int j) const { return startNode_ + dir1_ * i + dir2_ * j; }
+    void SetExitPos(Vec2i startPos, int width);
+
+    // Creates the kind component; throws LevelFormatError for a kind not built.
+    void InitProp();
+    void SetProp(std::unique_ptr<IExitProp> prop);
+    std::unique_ptr<IExitProp> RemoveProp() { return std::move(exitProp_); }
+    std::unique_ptr<IExitProp> RemoveMoveDoorProp(IExitProp* prop);
+    IExitProp* GetProp() const { return exitProp_.get(); }
+    const std::vector<std::unique_ptr<IExitProp>>& Barriers() const { return barriers_; }
+    bool HasProp() const { return exitProp_ || !barriers_.empty(); }
+    LevelExitProp PropType() const;
+
+    bool CheckReturn(BoardBox& box);
+    bool CheckFail(BoardBox& box);
+
+    void OnOtherBoxExit(BoardBox& box, bool isRealExit, bool isExitOrItem4);
+    void OnOtherBoxExitAnime(GameColor color, bool isExitOrItem4);
+    void OnItem4End(GameColor color);
+    void OnGameRevive(GameFailType type);
+
+  private:
+    template <class F>
+    void EachProp(F f);
+
+    BoardGame* game_;
+    Vec2i dir1_, dir2_, startNode_;
+    int size_ = 0;
+    std::unique_ptr<IExitProp> exitProp_;
+    std::vector<std::unique_ptr<IExitProp>> barriers_;
+};

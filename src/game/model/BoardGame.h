@@ -1,0 +1,116 @@
+#pragma once
+// The rules of one level, without drawing and without a clock of its own:
+// build from a checked level file, pick, drag (one physics step at a time),
+// drop, leave, test for a stuck board, count down, win, fail and revive.
+// Time always comes in from the caller.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/BoxLinks.h"
+#include "game/model/DravelinGameData.h"
+#include "game/model/IBoardView.h"
+
+struct MoveBox {
+    int box = -1;
+    BoardPoint offset;  // anchor relative to the grab point (first) or the first box
+};
+
+struct MoveNode {
+    Vec2i Pos;
+    GameColor Color;
+};
+
+// One step of the add-time animation: wait, then add seconds.
+struct AddTimeStep {
+    float wait = 0;
+    int seconds = 0;
+};
+
+// One barrier record landing on a door: which door, which band column index.
+struct BarrierPlacement {
+    int exit = -1;
+    int index = 0;
+};
+
+class BoardGame {
+  public:
+    // Builds the board. Throws LevelFormatError (naming the file and field)
+    // when the level uses a box or door kind this build cannot play.
+    BoardGame(const LevelConfig& config, const std::string& fileName, IBoardView* view = nullptr);
+    ~BoardGame();
+    BoardGame(const BoardGame&) = delete;
+    BoardGame& operator=(const BoardGame&) = delete;
+
+    DravelinGameData& Data() { return data_; }
+    const DravelinGameData& Data() const { return data_; }
+    IBoardView& View() { return *view_; }
+    void SetView(IBoardView* view);
+    const LevelConfig& Config() const { return config_; }
+
+    // Boxes enter only here, and leave only through OnBoxExit.
+    BoardBox& CreateBox(const LevelBoxConfig& config, Vec2i pos);
+    void OnBoxExit(BoardBox& box, ExitFlags flags);
+    void OnBoxExitAnimeEnd(BoardBox& box);
+
+    // Links.
+    const std::vector<IBoxLink*>& Links() const { return activeLinks_; }
+    void InitLink();
+    // A link broke; it leaves the list at FlushLinkRemovals (the next frame).
+    void OnLinkRemove(IBoxLink& link);
+    void FlushLinkRemovals();
+
+    // Picking and dragging. Points are on the ground plane (x, z).
+    bool SelectBox(BoardPoint groundPos);
+    bool IsSelect() const { return !held_.empty(); }
+    const std::vector<MoveBox>& Held() const { return held_; }
+    // One physics step of the drag towards the pointer's ground point.
+    void DragStep(BoardPoint pointerGround, float stepTime);
+    void BoxMove(BoardPoint mousePos, float stepTime);
+    // Leaving test after a drag step; returns how many boxes left.
+    int CheckExits();
+    void OnPointUp();
+
+    // Stuck test: true when some box can still use some door.
+    bool CheckExitFail(GameFailType& failType);
+    // The delayed stuck test's body: fails a stuck level that is still playing.
+    void RunStuckTest();
+    bool CheckUndeservedScissor(GameColor color);
+    bool CheckUndeservedKey();
+
+    // Level flow.
+    void Tick(float frameTime);  // countdown, freeze and the periodic win test
+    bool CheckWin() const;
+    void GameWin();
+    void GameFail(GameFailType failType);
+    void GameRevive();
+    GameFailType FailType() const { return failType_; }
+    bool CanCountdown() const;
+    void GamePause() { ++data_.PauseCount; }
+    void GamePursue() { --data_.PauseCount; }
+    // When and how many seconds the add-time animation adds.
+    static std::vector<AddTimeStep> AddTimeSchedule(int time);
+
+    // Where barrier records land on the plain doors (in door-list order).
+    static std::vector<BarrierPlacement> PlaceBarrier(
+        const std::vector<std::unique_ptr<BoardExit>>& exits, const LevelExitConfig& barrier);
+
+  private:
+    void BuildExits();
+    void BuildBoxes();
+    void BuildLinks();
+    void BuildWoods();
+    void AddHeld(BoardBox& box, BoardPoint groundPos);
+
+    LevelConfig config_;
+    std::string fileName_;
+    DravelinGameData data_;
+    IBoardView* view_;
+    std::vector<std::unique_ptr<IBoxLink>> links_;
+    std::vector<IBoxLink*> activeLinks_;
+    std::vector<IBoxLink*> pendingRemovals_;
+    std::vector<MoveBox> held_;
+    std::vector<int> selectBoxesIndex_;
+    std::vector<MoveNode> nodes_;  // reused by every drag step
+    GameFailType failType_ = GameFailType::None;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// What the board tells whoever draws it. Every call is a notification after
+// the model has changed; a view never changes the rules' outcome. All calls
+// default to nothing, so tools and tests can ignore the view.
+#include <vector>
+
+#include "game/model/BoardTypes.h"
+
+class BoardBox;
+class BoardExit;
+class BoardWood;
+class IBoxLink;
+
+class IBoardView {
+  public:
+    virtual ~IBoardView() = default;
+    virtual void OnBoxCreated(BoardBox&) {}
+    virtual void OnBoxVisible(BoardBox&, bool /*visible*/) {}
+    virtual void OnBoxPlaced(BoardBox&) {}  // glide to its anchor cell
+    virtual void OnBoxShake(BoardBox&) {}
+    virtual void OnBoxChanged(BoardBox&) {}  // a counter or mark changed
+    virtual void OnSelectBox(BoardBox&) {}   // each picked box, links included
+    virtual void OnSelected(const std::vector<int>& /*boxes*/, bool /*isGray*/) {}
+    virtual void OnSelectEnd() {}
+    // A held box starts leaving through a door; the view plays the leaving and
+    // calls BoardGame::OnBoxExitAnimeEnd when it is over.
+    virtual void OnBoxLeave(BoardExit&, BoardBox&) {}
+    virtual void OnBoxExit(BoardBox&, ExitFlags) {}
+    virtual void OnExitChanged(BoardExit&) {}
+    // A chained door took a key; the view shows it and calls ExitChain::KeyShown.
+    virtual void OnExitKeyTaken(BoardExit&, BoardBox& /*keyBox*/) {}
+    virtual void OnLinkChanged(IBoxLink&) {}
+    virtual void OnLinkRemoved(IBoxLink&) {}
+    virtual void OnWoodChanged(BoardWood&) {}
+    virtual void OnWin() {}
+    virtual void OnFail(GameFailType) {}
+    virtual void OnRevive(GameFailType) {}
+};

@@ -1,0 +1,45 @@
+#pragma once
+// What a box kind adds to a box: every question the board asks a box is
+// passed on to its components in order. A component with nothing to say keeps
+// the neutral answers below.
+#include <vector>
+
+#include "game/model/BoardTypes.h"
+
+class BoardBox;
+
+// A component that carries something another kind can take when its box
+// leaves (keys for chains, scissors for ropes).
+class IKeyHolder {
+  public:
+    virtual ~IKeyHolder() = default;
+    virtual bool CanGetKey() const = 0;
+    virtual void GiveKey() = 0;                                     // clears CanGetKey
+    virtual GameColor KeyColor() const { return GameColor::NONE; }  // scissors' colour
+};
+
+class IBoxProp {
+  public:
+    virtual ~IBoxProp() = default;
+    virtual void Init(BoardBox& box, const std::vector<int>& propValue) = 0;
+    virtual void OnUnlock() {}
+    virtual void OnOtherBoxExit(BoardBox& /*box*/, bool /*realExit*/, bool /*isExit*/) {}
+    virtual bool CanItem2Applied() { return true; }
+    virtual bool OnItem2Applied() { return true; }
+    virtual bool CanItem3Applied() { return true; }
+    virtual bool OnItem3Applied() { return true; }
+    virtual bool CanItem4Applied() { return true; }
+    virtual bool OnItem4Applied() { return true; }
+    virtual void OnBoxExit(bool /*isRealExit*/) {}
+    virtual bool CanXMove() { return true; }
+    virtual bool CanYMove() { return true; }
+    virtual bool CanExit() { return true; }
+    virtual bool TrySelect() { return true; }
+    virtual int PropCount() { return 0; }
+    virtual void OnGameRevive(GameFailType /*type*/) {}
+
+    // The template number of this component ("BoxProp{n}"), 0 when it has none.
+    virtual int Component() const = 0;
+    virtual IKeyHolder* AsKey() { return nullptr; }
+    virtual IKeyHolder* AsScissors() { return nullptr; }
+};

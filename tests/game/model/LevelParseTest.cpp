@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "BoardFixture.h"
+#include "game/model/LevelConfig.h"
+
+namespace {
+
+using nlohmann::json;
+
+json ValidLevel() {
+    json map = json::array();
+    for (int x = 0; x < 5; ++x) map.push_back(json::array({1, 1, 1, 1, 1}));
+    return {
+        {"width", 5},
+        {"height", 5},
+        {"time", 60},
+        {"map", map},
+        {"exits", json::array({{{"direction", 0}, {"pos", {1, 4}}, {"color", 100}, {"width", 2}}})},
+        {"boxes", json::array({{{"id", 1}, {"color", 100}, {"pos", {1, 1}}}})},
+        {"links", json::array()},
+        {"walls", json::array({{{"type", 1}, {"pos", {0, 4}}, {"width", 5}}})}};
+}
+
+struct FaultCase {
+    const char* name;
+    void (*spoil)(json&);
+    const char* field;
+};
+
+const FaultCase kFaults[] = {
+    {"missing boxes", [](json& j) { j.erase("boxes"); }, "boxes: missing list"},
+    {"missing walls", [](json& j) { j.erase("walls"); }, "walls: missing list"},
+    {"map too narrow", [](json& j) { j["map"].erase(4); }, "map: has 4 columns"},
+    {"map column too short", [](json& j) { j["map"][2].erase(0); }, "map[2]: has 4 rows"},
+    {"value array short",
+     [](json& j) {
+         j["boxes"][0]["propType"] = 11;
+         j["boxes"][0]["propValue"] = {101};
+     },
+     "boxes[0].propValue: kind DoubleChain reads 2 values"},
+    {"unknown shape", [](json& j) { j["boxes"][0]["id"] = 32; }, "boxes[0].id: unknown shape 32"},
+    {"shape off board", [](json& j) { j["boxes"][0]["id"] = 11; }, "boxes[0].pos: shape lies off"},
+    {"band off its edge",
+     [](json& j) {
+         j["exits"][0]["pos"] = {3, 4};
+     },
+     "exits[0].pos: band runs off"},
+    {"door off its edge",
+     [](json& j) {
+         j["exits"][0]["pos"] = {1, 3};
+     },
+     "exits[0].pos: is not on"},
+    {"change colours short",
+     [](json& j) {
+         j["exits"][0]["propType"] = 6;
+         j["exits"][0]["changeColors"] = {100};
+     },
+     "exits[0].changeColors: needs two colours for kind ColorChange"},
+    {"wrong type", [](json& j) { j["time"] = "sixty"; }, ".time: must be an integer"},
+    {"unknown wall", [](json& j) { j["walls"][0]["type"] = 13; }, "walls[0].type"},
+    {"unknown box kind", [](json& j) { j["boxes"][0]["propType"] = 35; }, "boxes[0].propType"},
+};
+
+TEST(LevelParse, ValidFileReadsEveryList) {
+    LevelConfig c = ParseLevel(ValidLevel().dump(), "lv_ok.json");
+    EXPECT_EQ(c.LevelSize(), (Vec2i{3, 3}));
+    ASSERT_EQ(c.exits.size(), 1u);
+    EXPECT_EQ(c.exits[0].width, 2);
+    ASSERT_EQ(c.boxes.size(), 1u);
+    EXPECT_EQ(c.boxes[0].propType, LevelBoxProp::Normal);  // missing int reads 0
+    EXPECT_FALSE(c.woods.has_value());
+}
+
+TEST(LevelParse, EveryFormatFaultNamesFileAndField) {
+    for (const FaultCase& f : kFaults) {
+        json j = ValidLevel();
+        f.spoil(j);
+        try {
+            ParseLevel(j.dump(), "lv_bad.json");
+            ADD_FAILURE() << f.name << ": accepted";
+        } catch (const LevelFormatError& e) {
+            std::string msg = e.what();
+            EXPECT_EQ(msg.rfind("lv_bad.json: ", 0), 0u) << f.name << ": " << msg;
+            EXPECT_NE(msg.find(f.field), std::string::npos) << f.name << ": " << msg;
+        }
+    }
+}
+
+TEST(LevelParse, BrokenJsonAndMissingFileAreErrors) {
+    EXPECT_THROW(ParseLevel("{\"width\": ", "x.json"), LevelFormatError);
+    EXPECT_THROW(ParseLevel("[1, 2]", "x.json"), LevelFormatError);
+    EXPECT_THROW(LoadLevelFile("/nonexistent/lv.json"), LevelFormatError);
+}
+
+TEST(LevelParse, FixtureLevelsLoadAndBuild) {
+    for (const char* name : {"plain", "gates", "links", "crates", "doors", "stuck"}) {
+        std::string path =
+            std::string(LUMORO_SOURCE_DIR) + "/tests/fixtures/levels/" + name + ".json";
+        SCOPED_TRACE(path);
+        LevelConfig c = LoadLevelFile(path);
+        BoardGame g(c, path);
+        EXPECT_FALSE(g.Data().Boxes.empty());
+    }
+}
+
+// Kinds whose components are not in this build are refused at load, naming the kind.
+TEST(LevelKinds, UnbuiltKindsAreRefusedByName) {
+    const std::vector<int> playable = {0, 8, 16, 26, 30};
+    for (int k = 0; k < kBoxKindCount; ++k) {
+        LevelConfig c = EmptyLevel(5, 5);
+        AddBox(c, 1, GameColor::RED, {2, 2}, LevelBoxProp(k), {1, 101, 102});
+        bool ok = std::find(playable.begin(), playable.end(), k) != playable.end();
+        try {
+            BoardGame g(c, "lv_kind.json");
+            EXPECT_TRUE(ok) << BoxKindName(LevelBoxProp(k)) << " was accepted";
+        } catch (const LevelFormatError& e) {
+            EXPECT_FALSE(ok) << e.what();
+            EXPECT_NE(
+                std::string(e.what()).find(std::string("box kind ") + BoxKindName(LevelBoxProp(k))),
+                std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("lv_kind.json: boxes[0].propType"),
+                      std::string::npos);
+        }
+    }
+    const std::vector<int> doors = {0, 1, 2, 3, 5, 7, 8};
+    for (int k = 0; k < kExitKindCount; ++k) {
+        LevelConfig c = EmptyLevel(5, 5);
+        AddDoor(c, LevelDirection::Up, 0, 2, GameColor::RED, LevelExitProp(k));
+        c.exits[0].changeColors = {GameColor::RED, GameColor::PINK};
+        bool ok = std::find(doors.begin(), doors.end(), k) != doors.end();
+        try {
+            BoardGame g(c, "lv_door.json");
+            EXPECT_TRUE(ok) << ExitKindName(LevelExitProp(k)) << " was accepted";
+        } catch (const LevelFormatError& e) {
+            EXPECT_FALSE(ok) << e.what();
+            EXPECT_NE(std::string(e.what()).find(ExitKindName(LevelExitProp(k))),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(LevelKinds, UnbreakableKindsTurnGrayAndCount) {
+    LevelConfig c = EmptyLevel(5, 5);
+    AddBox(c, 1, GameColor::RED, {0, 0}, LevelBoxProp::Unbreakable);
+    AddBox(c, 1, GameColor::GRAY, {1, 0});
+    AddBox(c, 1, GameColor::RED, {2, 0});
+    BoardGame g(c, "lv.json");
+    EXPECT_EQ(g.Data().Boxes[0]->Color(), GameColor::GRAY);
+    EXPECT_EQ(g.Data().GrayBoxCount, 2);
+}
+
+}  // namespace
