@@ -106,3 +106,85 @@ TEST(ContentAssets, EverySoundIsAShortPcmWav) {
 }
 
 }  // namespace
+
+namespace {
+
+// Picture families the code asks for by full asset address.
+constexpr const char* kHeadIconKey = "Assets/Res/textures_remote/headIcon/tx{0}.png";
+constexpr const char* kHeadBorderKey = "Assets/Res/textures_remote/headBorder/txk_{0}.png";
+constexpr const char* kBgThumbKey = "Assets/Res/textures_remote/bg_thumbs/thumb_{0}.png";
+
+// The reward icons of the sprite manager, by reward id.
+const std::pair<int, const char*> kRewardIcons[] = {
+    {1000, "sprites/icons/coin"},
+    {2000, "sprites/icons/power"},
+    {2001, "sprites/icons/infinite_power"},
+    {3001, "sprites/icons/prop_frozen_time"},
+    {3002, "sprites/icons/prop_bomb"},
+    {3003, "sprites/icons/prop_hammer"},
+    {3004, "sprites/icons/prop_vacuum"},
+    {3005, "sprites/icons/prop_sandglass"},
+    {3006, "sprites/icons/infinite_sandglass"},
+    {3007, "sprites/icons/prop_flying_thunder"},
+    {3008, "sprites/icons/infinite_flying_thunder"},
+    {4000, "sprites/icons/power_limit"},
+    {4001, "sprites/icons/badge"},
+    {6000, "sprites/icons/ignore_video_card"},
+};
+
+bool IsSvgOrPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(256, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (path.extension() == ".png") return head.starts_with("\x89PNG");
+    return path.extension() == ".svg" && head.find("<svg") != std::string::npos &&
+           head.find("viewBox") != std::string::npos;
+}
+
+void ExpectPicture(const std::string& key) {
+    const auto path = content::ResolveKey(key);
+    ASSERT_TRUE(path.has_value()) << "no file for " << key;
+    EXPECT_TRUE(IsSvgOrPng(*path)) << key;
+}
+
+TEST(ContentAssets, EveryAliasPointsAtAFile) {
+    for (const char* table : {"maingame/cfgs/resQueue", "maingame/cfgs/resManual"}) {
+        const Json aliases = LoadJson(table);
+        for (const auto& [alias, key] : aliases.items()) {
+            EXPECT_TRUE(content::ResolveKey(key.get<std::string>()).has_value())
+                << table << ": " << alias << " -> " << key;
+        }
+    }
+}
+
+TEST(ContentAssets, EveryBackgroundHasItsAliasAndThumbnail) {
+    const Json aliases = LoadJson("maingame/cfgs/resManual");
+    for (const Json& bg : LoadJson("maingame/cfgs/home_bg")) {
+        const int id = bg.at("bgId").get<int>();
+        SCOPED_TRACE(id);
+        const std::string alias = "bg_" + std::to_string(id);
+        ASSERT_TRUE(aliases.contains(alias)) << alias;
+        ExpectPicture(aliases.at(alias).get<std::string>());
+        ExpectPicture(content::KeyOf(kBgThumbKey, id));
+    }
+}
+
+TEST(ContentAssets, EveryAvatarAndFrameOfTheCatalogueHasAPicture) {
+    const Json heads = LoadJson("maingame/cfgs/head_config");
+    for (const Json& item : heads.at("headIconList")) {
+        ExpectPicture(content::KeyOf(kHeadIconKey, item.at("id").get<int>()));
+    }
+    for (const Json& item : heads.at("headBorderList")) {
+        ExpectPicture(content::KeyOf(kHeadBorderKey, item.at("id").get<int>()));
+    }
+}
+
+TEST(ContentAssets, EveryRewardIconExists) {
+    for (const auto& [rewardId, key] : kRewardIcons) {
+        SCOPED_TRACE(rewardId);
+        ExpectPicture(key);
+    }
+}
+
+}  // namespace
