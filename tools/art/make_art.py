@@ -51,10 +51,9 @@ def grad(c1, c2, x1=0, y1=0, x2=0, y2=1):
                      f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}"/>')
 
 
-def radial(c1, c2, o1=1, o2=1):
+def radial(c1, c2):
     return _gradient("radialGradient", 'cx="0.5" cy="0.5" r="0.5"',
-                     f'<stop offset="0" stop-color="{c1}" stop-opacity="{o1}"/>'
-                     f'<stop offset="1" stop-color="{c2}" stop-opacity="{o2}"/>')
+                     f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}"/>')
 
 
 def write(rel, w, h, body, vb=None):
@@ -673,7 +672,8 @@ def ui_art():
     write("sprites/ui/white.svg", 8, 8, f'<rect x="0" y="0" width="8" height="8" fill="{WHITE}"/>')
     write("sprites/ui/round_white.svg", 64, 64, f'<rect x="0" y="0" width="64" height="64" rx="20" fill="{WHITE}"/>')
     write("sprites/ui/circle_white.svg", 64, 64, f'<circle cx="32" cy="32" r="32" fill="{WHITE}"/>')
-    write("sprites/ui/glow.svg", 256, 256, f'<circle cx="128" cy="128" r="128" fill="{radial("#FFF6C2", "#FFD54F", 0.95, 0)}"/>')
+    # Stacked faint discs: a soft glow that every SVG loader draws the same.
+    write("sprites/ui/glow.svg", 256, 256, "".join(f'<circle cx="128" cy="128" r="{128 - k * 14}" fill="#FFE98A" opacity="0.14"/>' for k in range(8)))
     rays = "".join(f'<polygon points="{pts([(128, 128), (128 + 128 * math.cos(math.radians(a)), 128 + 128 * math.sin(math.radians(a))), (128 + 128 * math.cos(math.radians(a + 12)), 128 + 128 * math.sin(math.radians(a + 12)))])}" fill="#FFF3B0" opacity="0.55"/>' for a in range(0, 360, 30))
     write("sprites/ui/flash.svg", 256, 256, rays)
     write("sprites/ui/me_marker.svg", 128, 128, f'<path d="M64 120 C40 86 20 70 20 46 C20 20 40 6 64 6 C88 6 108 20 108 46 C108 70 88 86 64 120 Z" fill="{grad(CORAL[0], CORAL[1])}" {stroke(CORAL[2], 5)}/>'
