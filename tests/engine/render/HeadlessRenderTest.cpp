@@ -11,6 +11,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
 using eng::Color;
@@ -161,4 +162,20 @@ TEST_F(HeadlessRenderTest, ScreenshotsAreTakenInPostRenderAndDrawingIsOnDemand) 
     EXPECT_TRUE(saved);
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
+}
+
+TEST_F(HeadlessRenderTest, ParticlesTakeTheirMaterialsColour) {
+    auto* fx = eng::GameObject::Create("Fx")->AddComponent<eng::ParticleSystem>();
+    fx->shape = eng::ParticleSystem::Shape::Point;
+    fx->startSpeed = 0;
+    fx->startSize = 1;
+    fx->material = std::make_shared<Material>("Unlit", Color(0, 1, 0));
+    fx->bursts = {{0, 1}};
+    fx->Play();
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {0, 255, 0});
+    fx->material->SetColor(Color(1, 0, 1));
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {255, 0, 255});
+    ExpectColor(Pixel(100, 60), {0x10, 0x20, 0x30});
 }
