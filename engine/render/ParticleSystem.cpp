@@ -6,18 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/DrawList.h"
+#include "engine/tween/Shake.h"
 
 namespace eng {
-
-namespace {
-Vec3 RandomDirection() {
-    for (;;) {
-        Vec3 v{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-        float l = v.Length();
-        if (l > 0.05f && l <= 1) return v / l;
-    }
-}
-}  // namespace
 
 void ParticleSystem::Start() {
     if (playOnAwake) Play();
@@ -81,14 +72,14 @@ void ParticleSystem::SpawnOne() {
     Vec3 local, dir;
     switch (shape) {
         case Shape::Point:
-            dir = RandomDirection();
+            dir = RandomUnitVector();
             break;
         case Shape::Sphere:
-            dir = RandomDirection();
+            dir = RandomUnitVector();
             local = dir * (radius * Random::Value());
             break;
         case Shape::MeshSurface:
-            if (!SurfacePoint(local, dir)) dir = RandomDirection();
+            if (!SurfacePoint(local, dir)) dir = RandomUnitVector();
             break;
     }
     const Transform* t = transform();

@@ -7,15 +7,13 @@
 
 namespace eng {
 
-namespace {
-Vec3 RandomUnit() {
+Vec3 RandomUnitVector() {
     for (;;) {
         Vec3 v{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
         float l = v.Length();
         if (l > 0.05f && l <= 1) return v / l;
     }
 }
-}  // namespace
 
 Shake::Shake(float duration, const Vec3& strength, int vibrato, float randomness, bool fadeOut) {
     const int swings = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
@@ -25,10 +23,10 @@ Shake::Shake(float duration, const Vec3& strength, int vibrato, float randomness
         Vec3 m = Vec3::Scale(d, mask).Normalized();
         return m.SqrLength() > 0 ? m : mask.Normalized();
     };
-    Vec3 dir = onAxes(RandomUnit());
+    Vec3 dir = onAxes(RandomUnitVector());
     for (int i = 0; i < swings - 1; ++i) {
         if (i > 0) {
-            Vec3 axis = Vec3::Cross(dir, RandomUnit()).Normalized();
+            Vec3 axis = Vec3::Cross(dir, RandomUnitVector()).Normalized();
             if (axis.SqrLength() == 0) axis = Vec3::Up();
             float angle = Random::Range(-randomness, randomness);
             dir = onAxes(Quat::AngleAxis(angle, axis) * -dir);

@@ -8,6 +8,9 @@
 
 namespace eng {
 
+// A direction picked evenly over the unit sphere (from eng::Random).
+Vec3 RandomUnitVector();
+
 class Shake {
   public:
     Shake(float duration, const Vec3& strength, int vibrato, float randomness, bool fadeOut);
