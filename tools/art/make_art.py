@@ -645,6 +645,24 @@ def bar(w, h, fill_c=None):
             f'<rect x="{r}" y="{h * 0.2}" width="{w - 2 * r}" height="{h * 0.22}" rx="{h * 0.11}" fill="{WHITE}" opacity="0.45"/>')
 
 
+def box(x, y, size, c):
+    r = size * 0.22
+    return (f'<rect x="{x}" y="{y + 6}" width="{size}" height="{size}" rx="{r}" fill="{c[2]}"/>'
+            f'<rect x="{x}" y="{y}" width="{size}" height="{size}" rx="{r}" fill="{grad(c[0], c[1])}" stroke="{c[2]}" stroke-width="5"/>'
+            f'<rect x="{x + size * 0.18}" y="{y + size * 0.12}" width="{size * 0.4}" height="{size * 0.14}" rx="{size * 0.07}" fill="{WHITE}" opacity="0.5"/>')
+
+
+def logo():
+    """Coloured boxes on a grid, one sliding out through its door."""
+    b = f'<rect x="40" y="40" width="330" height="250" rx="40" fill="{grad(CREAM[0], CREAM[1])}" {stroke(INK, 6)}/>'
+    b += f'<rect x="362" y="120" width="22" height="90" rx="8" fill="{CORAL[1]}" stroke="{CORAL[2]}" stroke-width="4"/>'
+    for (gx, gy), c in (((0, 0), SKY), ((1, 0), SUN), ((2, 0), MINT), ((0, 1), GRAPE), ((1, 1), PINK)):
+        b += box(66 + gx * 98, 66 + gy * 104, 86, c)
+    b += box(372, 124, 86, CORAL)
+    b += "".join(f'<rect x="{296 + k * 20}" y="160" width="14" height="8" rx="4" fill="{CORAL[1]}" opacity="{0.3 + k * 0.2}"/>' for k in range(3))
+    return b
+
+
 def ui_art():
     write("sprites/ui/panel.svg", 640, 880, panel(640, 880))
     write("sprites/ui/panel_small.svg", 640, 480, panel(640, 480))
@@ -679,6 +697,7 @@ def ui_art():
     write("sprites/ui/me_marker.svg", 128, 128, f'<path d="M64 120 C40 86 20 70 20 46 C20 20 40 6 64 6 C88 6 108 20 108 46 C108 70 88 86 64 120 Z" fill="{grad(CORAL[0], CORAL[1])}" {stroke(CORAL[2], 5)}/>'
                                                f'<circle cx="64" cy="46" r="24" fill="{WHITE}"/>')
     write("sprites/ui/journey_path.svg", 40, 200, f'<rect x="8" y="0" width="24" height="200" rx="12" fill="{STEEL[0]}" stroke="{STEEL[2]}" stroke-width="3"/>')
+    write("sprites/ui/logo.svg", 480, 320, logo())
     for name, on, art in (("shop", False, shop_bag()), ("shop", True, shop_bag()), ("home", False, house()), ("home", True, house()),
                           ("journey", False, flag_map()), ("journey", True, flag_map())):
         body = art if on else f'<g opacity="0.55">{art}</g>'
