@@ -1,0 +1,46 @@
+#include "platform/MyAndroid.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "core/MyLog.h"
+#include "data/DataMgr.h"
+#include "platform/MyPlatformUtils.h"
+
+namespace {
+MyAndroid::Bridge gBridge;
+
+int64_t UtcNowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void MyAndroid::SetBridge(Bridge bridge) { gBridge = std::move(bridge); }
+
+std::string MyAndroid::Call(const std::string& method, const std::vector<std::string>& args) {
+    if (!gBridge) throw std::runtime_error("===>host activity gActivity is not available");
+    return gBridge(method, args);
+}
+
+void MyAndroid::Login() { Call("login"); }
+
+void MyAndroid::ReportEnter() {
+    std::string firstLaunch = MyPlatformUtils::GetString(kCreateGameTimeKey, "");
+    if (firstLaunch.empty()) {
+        firstLaunch = std::to_string(UtcNowMs());
+        MyPlatformUtils::SetString(kCreateGameTimeKey, firstLaunch);
+    }
+    const int level = DataMgr::Instance() ? DataMgr::GetLevel() : 1;
+    Call("reportEnter", {std::to_string(level), firstLaunch});
+}
+
+void MyAndroid::RestartApp() {
+    if (sOnRestart) sOnRestart();
+    MyLog::Info("===>MyAndroid RestartApp");
+    Call("restartApp");
+}
+
+bool MyAndroid::IsLogDebug() { return Call("isLogDebug") == "true"; }
+void MyAndroid::CallYinSi() { Call("showYinSi"); }
+void MyAndroid::CallUser() { Call("showUser"); }
