@@ -16,9 +16,15 @@ std::string gRoot =
 #endif
 }  // namespace
 
-void TextAssets::SetLoader(Loader loader) { gLoader = std::move(loader); }
-void TextAssets::SetContentRoot(std::string root) { gRoot = std::move(root); }
-const std::string& TextAssets::ContentRoot() { return gRoot; }
+void TextAssets::SetLoader(Loader loader) {
+    gLoader = std::move(loader);
+}
+void TextAssets::SetContentRoot(std::string root) {
+    gRoot = std::move(root);
+}
+const std::string& TextAssets::ContentRoot() {
+    return gRoot;
+}
 
 std::optional<std::string> TextAssets::LoadNow(const std::string& path) {
     namespace fs = std::filesystem;

@@ -16,7 +16,8 @@ namespace {
 template <class Map>
 const typename Map::mapped_type& At(const Map& map, int key, const char* what) {
     auto it = map.find(key);
-    if (it == map.end()) throw std::out_of_range(eng::StrFormat("===>{0} has no id {1}", what, key));
+    if (it == map.end())
+        throw std::out_of_range(eng::StrFormat("===>{0} has no id {1}", what, key));
     return it->second;
 }
 }  // namespace
@@ -80,28 +81,30 @@ eng::Routine ConfigMgr::AsyncInit() {
     total = static_cast<int>(tables.size());
     complete = settled_ = 0;
     failedTables.clear();
-    for (const Table& t : tables) StartRoutine(LoadTable(t));
+    for (const Table& t : tables) LoadTable(t);
     co_await eng::WaitUntil([this] { return settled_ >= total; });
 }
 
 eng::Routine ConfigMgr::AsyncInitHeadConfig() {
     total = 1;
     complete = settled_ = 0;
-    StartRoutine(LoadTable({"head_config", &ConfigMgr::ParseHeadConfig}));
+    LoadTable({"head_config", &ConfigMgr::ParseHeadConfig});
     co_await eng::WaitUntil([this] { return settled_ >= total; });
 }
 
-eng::Routine ConfigMgr::LoadTable(Table table) {
-    auto result = std::make_shared<std::optional<std::optional<std::string>>>();
-    TextAssets::LoadAsync(kCfgPath + table.name,
-                          [result](std::optional<std::string> text) { *result = std::move(text); });
-    co_await eng::WaitUntil([result] { return result->has_value(); });
+void ConfigMgr::LoadTable(Table table) {
+    TextAssets::LoadAsync(kCfgPath + table.name, [this, table](std::optional<std::string> text) {
+        OnTableLoaded(table, text);
+    });
+}
+
+void ConfigMgr::OnTableLoaded(const Table& table, const std::optional<std::string>& text) {
     std::string error;
-    if (!result->value()) {
+    if (!text) {
         error = "missing";
     } else {
         try {
-            (this->*table.parse)(*result->value());
+            (this->*table.parse)(*text);
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -109,7 +112,7 @@ eng::Routine ConfigMgr::LoadTable(Table table) {
     ++settled_;
     if (error.empty()) {
         ++complete;
-        co_return;
+        return;
     }
     MyLog::Error("===>配置表加载失败:" + table.name + " " + error);
     failedTables.push_back(table.name);

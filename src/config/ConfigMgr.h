@@ -3,6 +3,7 @@
 // table. A table that is missing or malformed is named in the error log, in
 // failedTables and by OnTableFailed (the loading screen shows it).
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,18 +46,18 @@ class ConfigMgr : public eng::Component {
     std::vector<std::string> failedTables;
     eng::Event<const std::string&> OnTableFailed;  // table name
 
-    std::vector<JourneyItemConfig> journeyItems;      // level_reward
-    std::vector<JourneyItemConfig> journeyBgItems;    // level_reward2
-    std::vector<IAPItem> allIapItems;                 // iap_item, file order
-    std::vector<IAPItem> coinIapItems;                // productId < 2000
-    std::vector<IAPItem> bundleIapItems;              // 2000..2999
-    std::vector<IAPItem> otherBundleItems;            // 3000 and above
-    std::map<int, LevelDataItem> levelDataDict;       // level_data
-    std::vector<BlockPassConfig> blockPassConfigs;    // block_pass
-    std::map<int, HomeBgConfig> homeBgDict;           // home_bg
-    std::vector<EndlessItemData> allEndlessData;      // endless_treasure
+    std::vector<JourneyItemConfig> journeyItems;    // level_reward
+    std::vector<JourneyItemConfig> journeyBgItems;  // level_reward2
+    std::vector<IAPItem> allIapItems;               // iap_item, file order
+    std::vector<IAPItem> coinIapItems;              // productId < 2000
+    std::vector<IAPItem> bundleIapItems;            // 2000..2999
+    std::vector<IAPItem> otherBundleItems;          // 3000 and above
+    std::map<int, LevelDataItem> levelDataDict;     // level_data
+    std::vector<BlockPassConfig> blockPassConfigs;  // block_pass
+    std::map<int, HomeBgConfig> homeBgDict;         // home_bg
+    std::vector<EndlessItemData> allEndlessData;    // endless_treasure
     std::map<int, EndlessItemData> endlessDict;
-    HeadConfig headConfig;                            // head_config
+    HeadConfig headConfig;  // head_config
     std::map<int, PropInfo> propInfoDict;
 
   private:
@@ -65,7 +66,9 @@ class ConfigMgr : public eng::Component {
         void (ConfigMgr::*parse)(const std::string& text);
     };
     void BuildPropTable();
-    eng::Routine LoadTable(Table table);
+    // Loads run side by side; each settles its table when its text arrives.
+    void LoadTable(Table table);
+    void OnTableLoaded(const Table& table, const std::optional<std::string>& text);
     void ParseLevelReward(const std::string& text);
     void ParseLevelReward2(const std::string& text);
     void ParseIapItem(const std::string& text);

@@ -4,7 +4,9 @@
 #include "data/UserItemMgr.h"
 #include "engine/core/StrFormat.h"
 
-EventMgr::EventMgr() { sInstance = this; }
+EventMgr::EventMgr() {
+    sInstance = this;
+}
 
 EventMgr::~EventMgr() {
     if (sInstance == this) sInstance = nullptr;

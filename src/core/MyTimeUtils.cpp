@@ -8,7 +8,9 @@
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int y, int m, int d) {
@@ -38,7 +40,9 @@ int DaysInMonth(int y, int m) {
     return m == 2 && leap ? 29 : kDays[m - 1];
 }
 
-int64_t DayBegin(int64_t ms) { return FloorDiv(ms, MyTimeUtils::kDayMs) * MyTimeUtils::kDayMs; }
+int64_t DayBegin(int64_t ms) {
+    return FloorDiv(ms, MyTimeUtils::kDayMs) * MyTimeUtils::kDayMs;
+}
 
 std::string Pad2(int v) {
     char buf[16];
@@ -48,7 +52,9 @@ std::string Pad2(int v) {
 
 }  // namespace
 
-int64_t MyTimeUtils::Now() { return eng::WallClock::NowMs(); }
+int64_t MyTimeUtils::Now() {
+    return eng::WallClock::NowMs();
+}
 
 MyDateTime MyTimeUtils::FromMs(int64_t ms) {
     MyDateTime t;
@@ -83,14 +89,20 @@ std::optional<int64_t> MyTimeUtils::ParseDateTime(std::string_view text) {
     return GetMs(t);
 }
 
-bool MyTimeUtils::IsToday(int64_t ms) { return DayBegin(ms) == DayBegin(Now()); }
+bool MyTimeUtils::IsToday(int64_t ms) {
+    return DayBegin(ms) == DayBegin(Now());
+}
 
 bool MyTimeUtils::IsSameDay(const MyDateTime& a, const MyDateTime& b) {
     return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
-int64_t MyTimeUtils::GetTodayBegin() { return DayBegin(Now()); }
-int64_t MyTimeUtils::GetTodayEnd() { return GetTodayBegin() + kDayMs - 1; }
+int64_t MyTimeUtils::GetTodayBegin() {
+    return DayBegin(Now());
+}
+int64_t MyTimeUtils::GetTodayEnd() {
+    return GetTodayBegin() + kDayMs - 1;
+}
 
 MyDateTime MyTimeUtils::GetWeekBegin(int64_t ms) {
     const MyDateTime t = FromMs(ms);
@@ -98,15 +110,21 @@ MyDateTime MyTimeUtils::GetWeekBegin(int64_t ms) {
     return FromMs(DayBegin(ms) - sinceMonday * kDayMs);
 }
 
-int64_t MyTimeUtils::GetWeekBegin() { return GetMs(GetWeekBegin(Now())); }
-int64_t MyTimeUtils::GetWeekEnd() { return GetWeekBegin() + kWeekMs - 1; }
+int64_t MyTimeUtils::GetWeekBegin() {
+    return GetMs(GetWeekBegin(Now()));
+}
+int64_t MyTimeUtils::GetWeekEnd() {
+    return GetWeekBegin() + kWeekMs - 1;
+}
 
 bool MyTimeUtils::IsInWeek(int64_t weekBegin) {
     const int64_t now = Now();
     return weekBegin <= now && now <= weekBegin + kWeekMs;
 }
 
-int MyTimeUtils::GetMonth(int64_t ms) { return FromMs(ms).month; }
+int MyTimeUtils::GetMonth(int64_t ms) {
+    return FromMs(ms).month;
+}
 
 std::string MyTimeUtils::ToDateString(int64_t ms) {
     const MyDateTime t = FromMs(ms);

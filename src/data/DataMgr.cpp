@@ -18,7 +18,9 @@ void DataMgr::Init() {
     sInstance->Load();
 }
 
-void DataMgr::Shutdown() { sInstance.reset(); }
+void DataMgr::Shutdown() {
+    sInstance.reset();
+}
 
 void DataMgr::Load() {
     const std::string text = MyPlatformUtils::GetString(kPrefGameData, "");
@@ -77,7 +79,9 @@ void DataMgr::SyncServerData(const std::string& gameData) {
     CheckGameData();
 }
 
-std::string DataMgr::GetGameDataString() const { return jsonrec::Dump(mGameData); }
+std::string DataMgr::GetGameDataString() const {
+    return jsonrec::Dump(mGameData);
+}
 
 int DataMgr::GetLevel() {
     const ::GameData& d = GameData();
@@ -143,4 +147,6 @@ bool DataMgr::IsLocalSaveStandIn() const {
     return MyPlatformUtils::GetBool(kUnreadableMarkKey, false);
 }
 
-void DataMgr::ClearStandInMark() { MyPlatformUtils::ClearKey(kUnreadableMarkKey); }
+void DataMgr::ClearStandInMark() {
+    MyPlatformUtils::ClearKey(kUnreadableMarkKey);
+}

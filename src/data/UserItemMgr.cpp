@@ -23,7 +23,8 @@ std::logic_error BadProp(int propId) {
         eng::StrFormat("===>错误的propId:{0}", RewardIDName(static_cast<RewardID>(propId))));
 }
 std::logic_error BadId(int id) {
-    return std::logic_error(eng::StrFormat("===>error:{0}", RewardIDName(static_cast<RewardID>(id))));
+    return std::logic_error(
+        eng::StrFormat("===>error:{0}", RewardIDName(static_cast<RewardID>(id))));
 }
 
 // Countdown from a saved end time; an end in the past clears both.
@@ -101,13 +102,20 @@ int UserItemMgr::UseCoin(int coin) {
 int* UserItemMgr::PropCounter(int propId) {
     UserItemInfo& u = *userItemInfo;
     switch (static_cast<RewardID>(propId)) {
-        case RewardID::Prop_FrozenTime: return &u.propFrozenTime;
-        case RewardID::Prop_Bomb: return &u.propBomb;
-        case RewardID::Prop_Hammer: return &u.propHammer;
-        case RewardID::Prop_Vacuum: return &u.propVacuum;
-        case RewardID::Prop_Sandglass: return &u.propSandglass;
-        case RewardID::Prop_FlyingThunder: return &u.propFlyingThunder;
-        default: return nullptr;
+        case RewardID::Prop_FrozenTime:
+            return &u.propFrozenTime;
+        case RewardID::Prop_Bomb:
+            return &u.propBomb;
+        case RewardID::Prop_Hammer:
+            return &u.propHammer;
+        case RewardID::Prop_Vacuum:
+            return &u.propVacuum;
+        case RewardID::Prop_Sandglass:
+            return &u.propSandglass;
+        case RewardID::Prop_FlyingThunder:
+            return &u.propFlyingThunder;
+        default:
+            return nullptr;
     }
 }
 
@@ -223,9 +231,15 @@ void UserItemMgr::AddReward(const RewardPair& pair) {
     const int id = static_cast<int>(pair.rewardId);
     const int count = pair.rewardCount;
     switch (pair.rewardId) {
-        case RewardID::Coin: AddCoin(count); return;
-        case RewardID::Power: PowerMgr::Instance()->AddPower(count); return;
-        case RewardID::Infinite_Power: PowerMgr::Instance()->AddInfiniteTime(count * 60); return;
+        case RewardID::Coin:
+            AddCoin(count);
+            return;
+        case RewardID::Power:
+            PowerMgr::Instance()->AddPower(count);
+            return;
+        case RewardID::Infinite_Power:
+            PowerMgr::Instance()->AddInfiniteTime(count * 60);
+            return;
         case RewardID::Power_UpperLimit: {
             PowerMgr::kAutoRecoveryMaxPower = PowerMgr::kUpperLimit;
             const int power = PowerMgr::Instance()->GetPower();
@@ -242,10 +256,17 @@ void UserItemMgr::AddReward(const RewardPair& pair) {
             MyLog::Error("====>Do Nothing...仅作为标识");
             MyPlatformUtils::WXInfo("===>AddReward WeekCard! 奖励配置错误!");
             return;
-        case RewardID::IgnoreVideoCard: AddIgnoreVideoCard(count); return;
-        case RewardID::HeadIcon: AddHeadIcon(count); return;
-        case RewardID::HeadBorder: AddHeadBorder(count); return;
-        default: break;
+        case RewardID::IgnoreVideoCard:
+            AddIgnoreVideoCard(count);
+            return;
+        case RewardID::HeadIcon:
+            AddHeadIcon(count);
+            return;
+        case RewardID::HeadBorder:
+            AddHeadBorder(count);
+            return;
+        default:
+            break;
     }
     if (pair.IsPropReward()) {
         AddProp(id, count);

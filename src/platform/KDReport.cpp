@@ -23,7 +23,9 @@ const char* Label(const std::map<int, const char*>& table, int id) {
     return it == table.end() ? nullptr : it->second;
 }
 
-int CurrentLevel() { return DataMgr::Instance() ? DataMgr::GetLevel() : 0; }
+int CurrentLevel() {
+    return DataMgr::Instance() ? DataMgr::GetLevel() : 0;
+}
 
 void ReportParam(const char* key, const char* typeField, const KDParam& p) {
     Fields f;
@@ -61,8 +63,8 @@ void KDReport::ReviveReport(int gamePlayId, int coin) {
 
 void KDReport::BuyPropReport(int gamePlayId, int rewardID) {
     static const std::map<int, const char*> kLabels = {
-        {2000, "购买体力"}, {3001, "购买冰冻"},   {3002, "购买飞弹"}, {3003, "购买锤子"},
-        {3004, "购买吸尘器"}, {3005, "沙漏"}, {3007, "飞雷"}};
+        {2000, "购买体力"},   {3001, "购买冰冻"}, {3002, "购买飞弹"}, {3003, "购买锤子"},
+        {3004, "购买吸尘器"}, {3005, "沙漏"},     {3007, "飞雷"}};
     const char* label = Label(kLabels, rewardID);
     if (!label) return;
     Fields f;
@@ -86,8 +88,8 @@ void KDReport::UseProp(int gameplayId, int level, int rewardId) {
 }
 
 void KDReport::ReportIAPSuccess(int productId, int level, int gamePlay) {
-    const IAPItem* item = ConfigMgr::Instance() ? ConfigMgr::Instance()->GetIAPItem(productId)
-                                                : nullptr;
+    const IAPItem* item =
+        ConfigMgr::Instance() ? ConfigMgr::Instance()->GetIAPItem(productId) : nullptr;
     // A product the table lacks has no name to send.
     if (!item) return;
     Fields f;
@@ -115,7 +117,9 @@ void KDReport::ReportRacingFail(int winCount) {
     Send("water_racing_failedlevel", f);
 }
 
-void KDReport::ReportShare(const KDParam& param) { ReportParam("s_user_share", "s_type", param); }
+void KDReport::ReportShare(const KDParam& param) {
+    ReportParam("s_user_share", "s_type", param);
+}
 void KDReport::WatchVideoAd(const KDParam& param) {
     ReportParam("v_watch_video", "v_type", param);
 }
@@ -133,7 +137,7 @@ void KDReport::ReportClaimStreakReward(int streakId) {
 }
 
 void KDReport::IncreaseDifficulty(int level, int diffLevel) {
-    static const char* kLabels[] = {"档位0-0.1", "档位0.1-0.2", "档位0.2-0.3",
+    static const char* kLabels[] = {"档位0-0.1",   "档位0.1-0.2", "档位0.2-0.3",
                                     "档位0.3-0.4", "档位0.4-0.5", "档位0.5-0.6"};
     Fields f;
     f["level_id"] = level;
@@ -150,7 +154,15 @@ void KDReport::DecreaseDifficulty(int level, int diffLevel, int gamePlayId) {
     Send("decrease_level_dif", f);
 }
 
-void KDReport::EnterLoading() { MyPlatformUtils::KDReport1("newuser_start_loading"); }
-void KDReport::FinishLoading() { MyPlatformUtils::KDReport1("newuser_finish_loading"); }
-void KDReport::StartTutorialLevel1() { MyPlatformUtils::KDReport1("newuser_start_guide"); }
-void KDReport::FinishTutorialLevel1() { MyPlatformUtils::KDReport1("newuser_end_guide"); }
+void KDReport::EnterLoading() {
+    MyPlatformUtils::KDReport1("newuser_start_loading");
+}
+void KDReport::FinishLoading() {
+    MyPlatformUtils::KDReport1("newuser_finish_loading");
+}
+void KDReport::StartTutorialLevel1() {
+    MyPlatformUtils::KDReport1("newuser_start_guide");
+}
+void KDReport::FinishTutorialLevel1() {
+    MyPlatformUtils::KDReport1("newuser_end_guide");
+}

@@ -16,14 +16,18 @@ int64_t UtcNowMs() {
 }
 }  // namespace
 
-void MyAndroid::SetBridge(Bridge bridge) { gBridge = std::move(bridge); }
+void MyAndroid::SetBridge(Bridge bridge) {
+    gBridge = std::move(bridge);
+}
 
 std::string MyAndroid::Call(const std::string& method, const std::vector<std::string>& args) {
     if (!gBridge) throw std::runtime_error("===>host activity gActivity is not available");
     return gBridge(method, args);
 }
 
-void MyAndroid::Login() { Call("login"); }
+void MyAndroid::Login() {
+    Call("login");
+}
 
 void MyAndroid::ReportEnter() {
     std::string firstLaunch = MyPlatformUtils::GetString(kCreateGameTimeKey, "");
@@ -41,6 +45,12 @@ void MyAndroid::RestartApp() {
     Call("restartApp");
 }
 
-bool MyAndroid::IsLogDebug() { return Call("isLogDebug") == "true"; }
-void MyAndroid::CallYinSi() { Call("showYinSi"); }
-void MyAndroid::CallUser() { Call("showUser"); }
+bool MyAndroid::IsLogDebug() {
+    return Call("isLogDebug") == "true";
+}
+void MyAndroid::CallYinSi() {
+    Call("showYinSi");
+}
+void MyAndroid::CallUser() {
+    Call("showUser");
+}

@@ -11,8 +11,8 @@ class MyAndroid {
     // The bridge to the host activity: method name and string arguments in,
     // the method's result as text out. Throws when the host lacks the
     // activity or the method.
-    using Bridge = std::function<std::string(const std::string& method,
-                                             const std::vector<std::string>& args)>;
+    using Bridge =
+        std::function<std::string(const std::string& method, const std::vector<std::string>& args)>;
     static void SetBridge(Bridge bridge);
     // Run before "restartApp" goes out (the boot object marks its restart).
     static inline std::function<void()> sOnRestart;

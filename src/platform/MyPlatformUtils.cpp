@@ -8,7 +8,9 @@
 #include "platform/KDParam.h"
 
 namespace {
-eng::KeyValueStore& Store() { return eng::KeyValueStore::Current(); }
+eng::KeyValueStore& Store() {
+    return eng::KeyValueStore::Current();
+}
 MyPlatformUtils::ReportSink gSink;
 
 void Report(const char* call, const std::string& key, const std::string& value) {
@@ -21,7 +23,9 @@ float MyPlatformUtils::GetExitBottomDistanceTop() {
            (static_cast<float>(MyUtils::ScreenWidth()) / 720.0f);
 }
 
-void MyPlatformUtils::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+void MyPlatformUtils::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
 int MyPlatformUtils::GetInt(const std::string& key, int defaultValue) {
     return Store().GetInt(key, defaultValue);
 }
@@ -64,7 +68,9 @@ float MyPlatformUtils::GetFloat(const std::string& key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
 
-void MyPlatformUtils::ClearKey(const std::string& key) { Store().DeleteKey(key); }
+void MyPlatformUtils::ClearKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
 
 void MyPlatformUtils::PlayVideo(const KDParam&, const std::function<void()>& successCallback) {
     if (successCallback) successCallback();
@@ -87,14 +93,22 @@ void MyPlatformUtils::InitSubscribeInfo(std::map<std::string, SubscribeInfo>&,
     if (callback) callback();
 }
 
-void MyPlatformUtils::SetReportSink(ReportSink sink) { gSink = std::move(sink); }
-void MyPlatformUtils::KDReport1(const std::string& key) { Report("KDReport1", key, ""); }
+void MyPlatformUtils::SetReportSink(ReportSink sink) {
+    gSink = std::move(sink);
+}
+void MyPlatformUtils::KDReport1(const std::string& key) {
+    Report("KDReport1", key, "");
+}
 void MyPlatformUtils::KDReport2(const std::string& key, const std::string& value) {
     Report("KDReport2", key, value);
 }
-void MyPlatformUtils::UMReport1(const std::string& key) { Report("UMReport1", key, ""); }
+void MyPlatformUtils::UMReport1(const std::string& key) {
+    Report("UMReport1", key, "");
+}
 void MyPlatformUtils::UMReport2(const std::string& key, const std::string& value) {
     Report("UMReport2", key, value);
 }
 
-void MyPlatformUtils::WXInfo(const std::string& text) { MyLog::Info(text); }
+void MyPlatformUtils::WXInfo(const std::string& text) {
+    MyLog::Info(text);
+}
