@@ -23,6 +23,14 @@ const char* Label(const std::map<int, const char*>& table, int id) {
     return it == table.end() ? nullptr : it->second;
 }
 
+// An event of one field.
+template <class T>
+void SendOne(const char* key, const char* field, const T& value) {
+    Fields f;
+    f[field] = value;
+    Send(key, f);
+}
+
 int CurrentLevel() {
     return DataMgr::Instance() ? DataMgr::GetLevel() : 0;
 }
@@ -100,21 +108,15 @@ void KDReport::ReportIAPSuccess(int productId, int level, int gamePlay) {
 }
 
 void KDReport::ReportDailyReward(int index) {
-    Fields f;
-    f["daily_reward_type"] = eng::StrFormat("奖励{0}", index);
-    Send("get_daily_reward", f);
+    SendOne("get_daily_reward", "daily_reward_type", eng::StrFormat("奖励{0}", index));
 }
 
 void KDReport::ReportRacingWin(int winCount) {
-    Fields f;
-    f["level_count"] = winCount;
-    Send("water_racing_passlevel", f);
+    SendOne("water_racing_passlevel", "level_count", winCount);
 }
 
 void KDReport::ReportRacingFail(int winCount) {
-    Fields f;
-    f["level_count"] = winCount;
-    Send("water_racing_failedlevel", f);
+    SendOne("water_racing_failedlevel", "level_count", winCount);
 }
 
 void KDReport::ReportShare(const KDParam& param) {
@@ -125,15 +127,11 @@ void KDReport::WatchVideoAd(const KDParam& param) {
 }
 
 void KDReport::OpenCollection(const std::string& type) {
-    Fields f;
-    f["collect_type"] = type;
-    Send("open_collect", f);
+    SendOne("open_collect", "collect_type", type);
 }
 
 void KDReport::ReportClaimStreakReward(int streakId) {
-    Fields f;
-    f["streak_reward_id"] = streakId;
-    Send("streak_get_reward", f);
+    SendOne("streak_get_reward", "streak_reward_id", streakId);
 }
 
 void KDReport::IncreaseDifficulty(int level, int diffLevel) {
