@@ -6,6 +6,8 @@
 #include "core/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformSetup.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
 #include "version.h"
 
@@ -19,6 +21,11 @@ int RunGame(const CommandLine& cl) {
     int rc = 0;
     {
         eng::Engine engine;
+        eng::PlatformSetup platform{LUMORO_CONTENT_DIR "/settings.json",
+                                    {{eng::setting::kServices, cl.servicesUrl},
+                                     {eng::setting::kGameServerUrl, cl.serverUrl},
+                                     {eng::setting::kDataDir, cl.dataDir}}};
+        platform.Start(engine);
         eng::Display display;
         eng::Display::Options o;
         o.width = cl.width;

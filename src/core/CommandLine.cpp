@@ -47,11 +47,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.height = static_cast<int>(n);
         } else if (a == "--log") {
             if (!value(c.logFile)) break;
+        } else if (a == "--server") {
+            if (!value(c.serverUrl)) break;
+        } else if (a == "--services") {
+            if (!value(c.servicesUrl)) break;
+        } else if (a == "--data") {
+            if (!value(c.dataDir)) break;
         } else {
             c.error = "unknown argument: " + a;
             break;
         }
     }
+    // Service paths are joined onto the base, so it ends with a slash.
+    if (!c.servicesUrl.empty() && c.servicesUrl.back() != '/') c.servicesUrl += '/';
     if (c.error.empty() && (c.width <= 0 || c.height <= 0))
         c.error = "window size must be positive";
     return c;
@@ -64,6 +72,9 @@ std::string CommandLine::Usage() {
            "  --width W           window width in pixels (default 405)\n"
            "  --height H          window height in pixels (default 720)\n"
            "  --log FILE          also write the log to FILE\n"
+           "  --server URL        use this game server\n"
+           "  --services URL      base address of the stand-in services\n"
+           "  --data DIR          keep the save and the account in DIR\n"
            "  --version           print the version\n"
            "  --help              print this text\n";
 }

@@ -10,6 +10,9 @@ struct CommandLine {
     int width = 405;
     int height = 720;
     std::string logFile;
+    std::string serverUrl;    // --server: the game server's base address
+    std::string servicesUrl;  // --services: base of every stand-in service
+    std::string dataDir;      // --data: the user's data folder (save, account)
 
     bool showHelp = false;
     bool showVersion = false;
