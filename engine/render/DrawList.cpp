@@ -14,8 +14,9 @@ Uint8 To8(float v) {
 }
 }  // namespace
 
-DrawList::DrawList(const Camera& camera, int width, int height, const Lighting& lighting)
-    : camera_(camera), lighting_(lighting) {
+DrawList::DrawList(SDL_Renderer* renderer, const Camera& camera, int width, int height,
+                   const Lighting& lighting)
+    : renderer_(renderer), camera_(camera), lighting_(lighting) {
     cameraPosition_ = camera.transform()->position();
     toView_ = camera.transform()->rotation().Inverse();
     float tanHalf = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
@@ -70,7 +71,7 @@ void DrawList::AddBillboard(const Vec3& center, float size, const Color& color) 
     AddTriangle({a, c, d}, cs, Cull::None);
 }
 
-void DrawList::Draw(SDL_Renderer* renderer) {
+void DrawList::Draw() {
     std::stable_sort(triangles_.begin(), triangles_.end(),
                      [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
     size_t i = 0;
@@ -79,7 +80,7 @@ void DrawList::Draw(SDL_Renderer* renderer) {
         batch_.clear();
         for (; i < triangles_.size() && triangles_[i].texture == texture; ++i)
             batch_.insert(batch_.end(), std::begin(triangles_[i].v), std::end(triangles_[i].v));
-        SDL_RenderGeometry(renderer, texture, batch_.data(), static_cast<int>(batch_.size()),
+        SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
     }
 }

@@ -17,8 +17,11 @@ class DrawList {
   public:
     enum class Cull { Back, Front, None };
 
-    DrawList(const Camera& camera, int width, int height, const Lighting& lighting);
+    DrawList(SDL_Renderer* renderer, const Camera& camera, int width, int height,
+             const Lighting& lighting);
 
+    // The renderer the triangles will be drawn with (textures belong to it).
+    SDL_Renderer* renderer() const { return renderer_; }
     const Lighting& lighting() const { return lighting_; }
     const Camera& camera() const { return camera_; }
     Vec3 cameraPosition() const { return cameraPosition_; }
@@ -30,7 +33,7 @@ class DrawList {
     // A quad facing the camera at `center`, `size` world units across.
     void AddBillboard(const Vec3& center, float size, const Color& color);
 
-    void Draw(SDL_Renderer* renderer);
+    void Draw();
     size_t size() const { return triangles_.size(); }
     void Clear() { triangles_.clear(); }
 
@@ -42,6 +45,7 @@ class DrawList {
         float depth;
         SDL_Texture* texture;
     };
+    SDL_Renderer* renderer_;
     const Camera& camera_;
     Lighting lighting_;
     Vec3 cameraPosition_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -38,6 +39,12 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
     const Color base = m.color();
     const float bias = m.GetFloat(Material::kOffset);
     const bool hasNormals = normals.size() == verts.size();
+    // "_MainTex" shows when the mesh has texture coordinates and the texture
+    // was made for the renderer drawing it.
+    const TexturePtr tex = m.GetTexture(Material::kMainTex);
+    SDL_Texture* sdlTex =
+        tex && tex->renderer() == list.renderer() && mesh.uv().size() == verts.size() ? tex->sdl()
+                                                                                      : nullptr;
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         uint32_t idx[3] = {tris[i], tris[i + 1], tris[i + 2]};
         if (p.mirrored) std::swap(idx[1], idx[2]);
@@ -49,7 +56,12 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
             Vec3 n = hasNormals ? p.Normal(normals[idx[k]]) : face;
             c[k] = lit ? list.lighting().Shade(base, n) : base;
         }
-        list.AddTriangle(w, c, DrawList::Cull::Back, bias);
+        if (sdlTex) {
+            const Vec2 uv[3] = {mesh.uv()[idx[0]], mesh.uv()[idx[1]], mesh.uv()[idx[2]]};
+            list.AddTriangle(w, c, DrawList::Cull::Back, bias, sdlTex, uv);
+        } else {
+            list.AddTriangle(w, c, DrawList::Cull::Back, bias);
+        }
     }
 }
 

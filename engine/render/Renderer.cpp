@@ -48,11 +48,11 @@ void Renderer::RequestScreenshot(std::string path, std::function<void(bool)> don
 }
 
 void Renderer::DrawCamera(const Camera& camera) {
-    DrawList list(camera, display_.width(), display_.height(), lighting_);
+    DrawList list(display_.renderer(), camera, display_.width(), display_.height(), lighting_);
     for (const Drawable* d : Drawable::enabled())
         if (d->gameObject()->activeInHierarchy()) d->Draw(list);
     lastTriangles_ += list.size();
-    list.Draw(display_.renderer());
+    list.Draw();
 }
 
 void Renderer::DrawFrame() {

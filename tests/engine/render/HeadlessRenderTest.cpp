@@ -10,9 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialTweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRaster.h"
+#include "engine/render/WorldText.h"
 
 using eng::Color;
 using eng::Material;
@@ -178,4 +181,45 @@ TEST_F(HeadlessRenderTest, ParticlesTakeTheirMaterialsColour) {
     renderer->DrawFrame();
     ExpectColor(Pixel(100, 100), {255, 0, 255});
     ExpectColor(Pixel(100, 60), {0x10, 0x20, 0x30});
+}
+
+TEST_F(HeadlessRenderTest, WorldTextFacesItsWayAndShowsOnTheBoxItLabels) {
+    if (!eng::TextRaster::Shared().Available()) GTEST_SKIP() << "no font";
+    AddBox({0, 0, 0}, std::make_shared<Material>("Unlit", Color(0, 0, 1)));
+    auto* go = eng::GameObject::Create("Label");
+    go->transform()->SetPosition({0, 0, -0.51f});  // just in front of the box
+    auto* label = go->AddComponent<eng::WorldText>();
+    label->text = "88";
+    label->height = 0.8f;
+    label->color = Color(1, 1, 0);
+    auto countYellow = [&] {
+        int n = 0;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 80; x < 120; ++x) {
+                Rgb p = Pixel(x, y);
+                n += p.r > 200 && p.g > 200 && p.b < 80;
+            }
+        return n;
+    };
+    renderer->DrawFrame();
+    EXPECT_GT(countYellow(), 40);
+    // Turned away from the camera, the label is not drawn.
+    go->transform()->SetEulerAngles({0, 180, 0});
+    renderer->DrawFrame();
+    EXPECT_EQ(countYellow(), 0);
+}
+
+TEST_F(HeadlessRenderTest, MaterialTweensRecolourWhatIsDrawn) {
+    auto m = std::make_shared<Material>("Unlit", Color(1, 0, 0));
+    m->SetFloat(Material::kOffset, 0.2f);
+    AddBox({0, 0, 0}, m);
+    eng::DOColor(m, Color(0, 0, 1), 0.5f)->SetEase(eng::Ease::Linear);
+    eng::DOFloat(m, Material::kOffset, 0, 0.5f);
+    engine.RunFor(0.25, 0.125);
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {128, 0, 128}, 3);
+    engine.RunFor(0.5, 0.125);
+    EXPECT_FLOAT_EQ(m->GetFloat(Material::kOffset), 0);
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {0, 0, 255});
 }
