@@ -1,0 +1,90 @@
+#pragma once
+// Loads assets by catalog key from the content folder. A key names
+// content/<key> when that file exists, else content/<key> plus the first of
+// ".prefab.json", ".json", ".svg", ".png", ".wav", ".txt" that exists; a key
+// ending ".png" also finds the ".svg" of the same stem.
+//
+// Requests complete on a later frame, on the main thread, never inside the
+// call. Two requests for one key make one load and get the same object, in
+// request order. A loaded key stays until Release; a key released while
+// loading is handed to its waiting callers and then dropped. An unknown key
+// or a broken file gives null and an error naming the key.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+class AssetCatalog {
+  public:
+    using Callback = std::function<void(AssetPtr)>;
+    // Reads a file into an asset; null when the file is broken.
+    // `dependencies` receives catalog keys that must load first.
+    using Loader = std::function<AssetPtr(const std::string& path, const std::string& key,
+                                          std::vector<std::string>& dependencies)>;
+
+    // Registers an Input-phase system that completes requests.
+    explicit AssetCatalog(std::string contentRoot);
+    ~AssetCatalog();
+    AssetCatalog(const AssetCatalog&) = delete;
+    AssetCatalog& operator=(const AssetCatalog&) = delete;
+
+    static AssetCatalog* Main() { return main_; }
+    const std::string& contentRoot() const { return root_; }
+
+    void Load(const std::string& key, Callback done);
+    template <class T>
+    void Load(const std::string& key, std::function<void(std::shared_ptr<T>)> done) {
+        Load(key, [done = std::move(done)](AssetPtr a) { done(AssetCast<T>(a)); });
+    }
+    // A text asset by path (the same file rules); not kept after delivery.
+    void LoadText(const std::string& path, std::function<void(std::shared_ptr<TextAsset>)> done);
+
+    void Release(const std::string& key);
+    bool IsLoaded(const std::string& key) const;
+    bool IsLoading(const std::string& key) const;
+    // The loaded asset of a key, or null (also while it loads).
+    AssetPtr Find(const std::string& key) const;
+    // The file a key names, or empty.
+    std::string ResolvePath(const std::string& key) const;
+
+    // By file extension (".svg", ".prefab.json", ...); the longest match wins.
+    void RegisterLoader(const std::string& extension, Loader loader);
+
+    // Completes every request made before this frame (the system calls it).
+    void Pump();
+    uint64_t loadsStarted() const { return loadsStarted_; }
+    bool busy() const { return !pending_.empty(); }
+
+  private:
+    struct Pending {
+        std::string key;
+        uint64_t frame;
+        std::vector<Callback> callbacks;
+        std::vector<std::string> waitingFor;  // dependencies still loading
+        AssetPtr result;
+        bool read = false;
+        bool released = false;
+        bool textOnly = false;
+    };
+    void Complete(Pending& p);
+    AssetPtr ReadFile(const std::string& key, bool textOnly, std::vector<std::string>& deps);
+
+    std::string root_;
+    Engine::SystemId system_ = 0;
+    std::map<std::string, AssetPtr> loaded_;
+    std::vector<std::unique_ptr<Pending>> pending_;
+    std::vector<std::pair<std::string, Loader>> loaders_;
+    uint64_t loadsStarted_ = 0;
+    uint64_t frame_ = 0;
+    static inline AssetCatalog* main_ = nullptr;
+};
+
+}  // namespace eng

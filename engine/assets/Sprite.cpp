@@ -1,0 +1,79 @@
+#include "engine/assets/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+constexpr size_t kKeptRasters = 4;
+
+SDL_Surface* RasteriseSvg(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+}  // namespace
+
+Sprite::~Sprite() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    auto s = std::shared_ptr<Sprite>(new Sprite());
+    s->surface_ = surface;
+    s->size_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg) {
+    SDL_Surface* natural = RasteriseSvg(svg, 0, 0);
+    if (!natural) return nullptr;
+    auto s = std::shared_ptr<Sprite>(new Sprite());
+    s->size_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+    SDL_FreeSurface(natural);
+    s->svg_ = std::move(svg);
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, Vec2 pivot) {
+    if (!texture) return nullptr;
+    auto s = std::shared_ptr<Sprite>(new Sprite());
+    s->size_ = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    s->fixed_ = std::move(texture);
+    s->pivot_ = pivot;
+    return s;
+}
+
+TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
+    if (fixed_) return fixed_;
+    if (!renderer) return nullptr;
+    if (!isVector()) w = h = 0;  // one upload serves every size
+    w = std::clamp(w, 0, 4096);
+    h = std::clamp(h, 0, 4096);
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
+        if (it->renderer != renderer || it->w != w || it->h != h || it->texture->empty()) continue;
+        rasters_.splice(rasters_.begin(), rasters_, it);
+        return rasters_.front().texture;
+    }
+    TexturePtr t;
+    if (isVector()) {
+        SDL_Surface* s = RasteriseSvg(svg_, std::max(w, 1), std::max(h, 1));
+        t = Texture::FromSurface(renderer, s);
+        if (s) SDL_FreeSurface(s);
+    } else {
+        t = Texture::FromSurface(renderer, surface_);
+    }
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t->sdl(), SDL_ScaleModeLinear);
+    rasters_.push_front({renderer, w, h, t});
+    if (rasters_.size() > kKeptRasters) rasters_.pop_back();
+    return t;
+}
+
+}  // namespace eng

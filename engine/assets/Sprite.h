@@ -1,0 +1,57 @@
+#pragma once
+// A picture to draw: a PNG, or an SVG rasterised at the size it is drawn so
+// it stays sharp at any canvas scale. Sizes are in source pixels (one canvas
+// unit each); the pivot is a fraction of the size; borders (left, bottom,
+// right, top) mark the parts a sliced image keeps unstretched.
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Sprite : public Asset {
+  public:
+    // Takes the surface. Null when it is null.
+    static std::shared_ptr<Sprite> FromSurface(SDL_Surface* surface);
+    // Null when the data is not an SVG SDL_image can read.
+    static std::shared_ptr<Sprite> FromSvg(std::string svg);
+    // A sprite over a whole texture (pictures made at run time).
+    static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f});
+    ~Sprite() override;
+
+    Vec2 size() const { return size_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec4 border() const { return border_; }  // x left, y bottom, z right, w top
+    void SetPivot(Vec2 p) { pivot_ = p; }
+    void SetBorder(Vec4 b) { border_ = b; }
+    bool isVector() const { return !svg_.empty(); }
+
+    // A texture for drawing at about w x h pixels: vector sprites are
+    // rasterised at that size (the last few sizes are kept).
+    TexturePtr TextureFor(SDL_Renderer* renderer, int w, int h) const;
+
+  private:
+    Sprite() = default;
+    SDL_Surface* surface_ = nullptr;  // bitmap source
+    std::string svg_;                 // vector source
+    TexturePtr fixed_;                // FromTexture
+    Vec2 size_, pivot_{0.5f, 0.5f};
+    Vec4 border_;
+    struct Raster {
+        SDL_Renderer* renderer;
+        int w, h;
+        TexturePtr texture;
+    };
+    mutable std::list<Raster> rasters_;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace eng
