@@ -2,16 +2,55 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "core/CommandLine.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/script/ScriptPlayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDump.h"
 #include "version.h"
 
 namespace {
+
+// Headless and scripted: the loop runs as fast as it can and draws only the
+// frames a screenshot needs.
+int PlayScript(eng::Engine& engine, eng::Renderer& renderer, const CommandLine& cl) {
+    std::ifstream in(cl.scriptFile);
+    if (!in) {
+        eng::Log::Error("===>cannot read script " + cl.scriptFile);
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    eng::ScriptPlayer::Options o;
+    o.shotsDir = cl.shotsDir;
+    o.screenshot = [&renderer](const std::string& path) {
+        renderer.DrawFrame();
+        return renderer.display().SaveScreenshot(path);
+    };
+    o.worldToScreen = [](const eng::Vec3& world) -> std::optional<eng::Vec2> {
+        eng::Camera* camera = eng::Camera::main();
+        if (!camera) return std::nullopt;
+        eng::Vec3 p = camera->WorldToScreenPoint(world);
+        if (p.z <= 0) return std::nullopt;
+        return eng::Vec2{p.x, p.y};
+    };
+    eng::ScriptPlayer player(o);
+    int rc = player.Run(engine, text.str());
+    if (rc != 0) std::fprintf(stderr, "lumoro: %s\n", player.failure().c_str());
+    return rc;
+}
 
 int RunGame(const CommandLine& cl) {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -37,19 +76,27 @@ int RunGame(const CommandLine& cl) {
             eng::Display::SetMain(&display);
             engine.AddSystem(eng::Phase::Input, [&engine] {
                 SDL_Event e;
-                while (SDL_PollEvent(&e))
+                while (SDL_PollEvent(&e)) {
                     if (e.type == SDL_QUIT) engine.Quit();
+                    eng::Input::FeedSdlEvent(e);
+                }
             });
-            engine.AddSystem(eng::Phase::Render, [&display] {
-                display.Clear(eng::Color::FromHex(0xF4EBDD));
-                display.Present();
-            });
-            if (cl.headless) {
+            eng::EventSystem events;
+            eng::AssetCatalog catalog(LUMORO_CONTENT_DIR);
+            eng::Renderer renderer(display);
+            renderer.clearColor = eng::Color::FromHex(0xF4EBDD);
+            renderer.Install();
+            renderer.AddOverlay(100, [](eng::Display& d) { eng::Canvas::DrawAll(d); });
+            if (!cl.scriptFile.empty()) {
+                renderer.SetDrawOnDemand(true);
+                rc = PlayScript(engine, renderer, cl);
+            } else if (cl.headless) {
                 for (long i = 0; (cl.frames < 0 || i < cl.frames) && !engine.quitRequested(); ++i)
                     engine.Step(1.0 / 60.0);
             } else {
                 engine.Run();
             }
+            if (cl.dumpUI) std::cout << eng::DumpUI() << std::flush;
         }
     }
     SDL_Quit();
@@ -75,8 +122,8 @@ int main(int argc, char** argv) {
     }
     if (!cl.logFile.empty() && !eng::Log::OpenFile(cl.logFile))
         std::fprintf(stderr, "lumoro: cannot open log file %s\n", cl.logFile.c_str());
-    if (cl.headless && cl.frames < 0) {
-        std::fputs("lumoro: --headless needs --frames N\n", stderr);
+    if (cl.headless && cl.frames < 0 && cl.scriptFile.empty()) {
+        std::fputs("lumoro: --headless needs --frames N or --script FILE\n", stderr);
         return 2;
     }
     return RunGame(cl);

@@ -8,6 +8,8 @@
 
 #include "engine/core/Math.h"
 
+union SDL_Event;
+
 namespace eng {
 
 class Input {
@@ -30,6 +32,10 @@ class Input {
         queue_.push_back({PointerEvent::Kind::Move, screen});
     }
     static void QueuePointerUp(Vec2 screen) { queue_.push_back({PointerEvent::Kind::Up, screen}); }
+
+    // Queues what an SDL mouse event means for the pointer (touches arrive
+    // as mouse events too); false for other events.
+    static bool FeedSdlEvent(const SDL_Event& e);
 
     // Applies and hands out the queued events (the event system calls it).
     static std::vector<PointerEvent> TakeQueued();

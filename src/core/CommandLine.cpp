@@ -53,6 +53,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(c.servicesUrl)) break;
         } else if (a == "--data") {
             if (!value(c.dataDir)) break;
+        } else if (a == "--script") {
+            if (!value(c.scriptFile)) break;
+        } else if (a == "--shots") {
+            if (!value(c.shotsDir)) break;
+        } else if (a == "--dump-ui") {
+            c.dumpUI = true;
         } else {
             c.error = "unknown argument: " + a;
             break;
@@ -75,6 +81,9 @@ std::string CommandLine::Usage() {
            "  --server URL        use this game server\n"
            "  --services URL      base address of the stand-in services\n"
            "  --data DIR          keep the save and the account in DIR\n"
+           "  --script FILE       play a script (steps, taps, screenshots, checks)\n"
+           "  --shots DIR         with --script: where screenshots go (default shots)\n"
+           "  --dump-ui           print the UI tree when the run ends\n"
            "  --version           print the version\n"
            "  --help              print this text\n";
 }

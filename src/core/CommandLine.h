@@ -10,9 +10,12 @@ struct CommandLine {
     int width = 405;
     int height = 720;
     std::string logFile;
-    std::string serverUrl;    // --server: the game server's base address
-    std::string servicesUrl;  // --services: base of every stand-in service
-    std::string dataDir;      // --data: the user's data folder (save, account)
+    std::string serverUrl;           // --server: the game server's base address
+    std::string servicesUrl;         // --services: base of every stand-in service
+    std::string dataDir;             // --data: the user's data folder (save, account)
+    std::string scriptFile;          // --script: play this script (headless runs need no --frames)
+    std::string shotsDir = "shots";  // --shots: where script screenshots go
+    bool dumpUI = false;             // --dump-ui: print the UI tree when the run ends
 
     bool showHelp = false;
     bool showVersion = false;
