@@ -1,0 +1,254 @@
+#include "core/App.h"
+
+#include <stdexcept>
+
+#include "config/ConfigMgr.h"
+#include "config/LevelMapping.h"
+#include "core/DontDestroy.h"
+#include "core/EventMgr.h"
+#include "core/MyBehaviourExt.h"
+#include "core/MyLog.h"
+#include "data/DataMgr.h"
+#include "data/PowerMgr.h"
+#include "data/UserItemMgr.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StrFormat.h"
+#include "net/MyHttp.h"
+#include "platform/KDReport.h"
+#include "platform/MyPlatformUtils.h"
+#include "platform/PlayerInfo.h"
+
+namespace {
+int Level() {
+    return DataMgr::Instance() ? DataMgr::GetLevel() : 1;
+}
+
+template <class Fn, class... Args>
+void Call(const Fn& fn, Args&&... args) {
+    if (fn) fn(std::forward<Args>(args)...);
+}
+}  // namespace
+
+App::App() = default;
+
+App::~App() {
+    if (sInstance == this) sInstance = nullptr;
+}
+
+eng::GameObject* App::CreateShell() {
+    eng::GameObject* go = eng::GameObject::Create("App");
+    go->AddComponent<App>();
+    return go;
+}
+
+void App::Awake() {
+    sInstance = this;
+}
+
+void App::OnEnable() {
+    if (EventMgr* hub = EventMgr::Instance()) {
+        backToken_ = hub->GameEnterForcegroundEvent.Add([this] { OnGameBack(); });
+        iapToken_ = hub->OnIAPBuySuccess.Add([this](int id) { OnIAPBuySuccess(id); });
+    }
+}
+
+void App::OnDisable() {
+    if (EventMgr* hub = EventMgr::Instance()) {
+        hub->GameEnterForcegroundEvent.Remove(backToken_);
+        hub->OnIAPBuySuccess.Remove(iapToken_);
+    }
+}
+
+void App::Start() {
+    MyPlatformUtils::WXInfo("App Start");
+    if (DataMgr::Instance() && DataMgr::GameData().music) Call(sScreenHooks.playBgm);
+    if (PlayerInfo::Get().isNewUser && Level() == 1) {
+        if (PowerMgr* power = PowerMgr::Instance()) {
+            if (!power->IsInfinite()) power->AddInfiniteTime(1800);
+            power->UsePower();
+        }
+        LoadLevel(1, PrepareInfo(), nullptr);
+        return;
+    }
+    Call(sScreenHooks.openHome, From::Boot);
+}
+
+void App::Update() {
+    ++frameId;
+}
+
+// ---- Levels ----
+
+void App::EnterGame(PrepareInfo prepareInfo, Callback callback) {
+    CheckPowerThenEnterGame(Level(), prepareInfo, [prepareInfo, callback] {
+        if (callback) callback();
+        if (UserItemMgr* items = UserItemMgr::Instance()) {
+            if (prepareInfo.sandglass && !items->IsInfinitePrepareProp(3005))
+                items->UseProp(3005, 1);
+            if (prepareInfo.flyingThunder && !items->IsInfinitePrepareProp(3007))
+                items->UseProp(3007, 1);
+        }
+        Call(sScreenHooks.closePanelsForLevel);
+    });
+}
+
+void App::CheckPowerThenEnterGame(int level, PrepareInfo prepareInfo, Callback callback) {
+    PowerMgr* power = PowerMgr::Instance();
+    if (!power || !power->UsePower()) {
+        Call(sScreenHooks.openPowerDialog);
+        return;
+    }
+    App* app = Instance();
+    if (!app) return;
+    app->badgeInfoOnPlay = sBadgeState ? sBadgeState() : BadgeOnPlayState{};
+    app->LoadLevel(level, prepareInfo, std::move(callback));
+}
+
+void App::LoadLevel(int level, PrepareInfo prepareInfo, Callback loadingCallback) {
+    // A second load replaces the first: one board at a time.
+    if (loadRoutine_.IsValid()) StopRoutine(loadRoutine_);
+    loadRoutine_ = StartRoutine(AsyncLoadLevel(level, prepareInfo, std::move(loadingCallback)));
+}
+
+void App::DestroyLevelObject() {
+    if (eng::GameObject* old = objGame.Get()) eng::Engine::Destroy(old);
+    objGame.Reset();
+}
+
+eng::Routine App::AsyncLoadLevel(int level, PrepareInfo prepareInfo, Callback loadingCallback) {
+    loading_ = true;
+    DestroyLevelObject();
+    MyPlatformUtils::WXInfo(eng::StrFormat("准备进入关卡{0}", level));
+    const int realLevel = LevelMapping::TransformToRealLevel(level, 300);
+    int difficult = kDefaultDifficulty;
+    try {
+        if (ConfigMgr* config = ConfigMgr::Instance())
+            difficult = config->GetLevelDataItem(realLevel).difficult;
+    } catch (const std::exception& e) {
+        // The old level is gone already: load this one plainly rather than stop here.
+        MyLog::Error(e.what());
+    }
+    Call(sScreenHooks.showLoading, difficult);
+    if (loadingCallback) loadingCallback();
+    if (sLevelHooks.createLevelObject) {
+        eng::GameObject* go = sLevelHooks.createLevelObject();
+        objGame = go;
+        if (go && sLevelHooks.startGame) co_await sLevelHooks.startGame(go, level, prepareInfo);
+    }
+    Call(sScreenHooks.hideLoading);
+    loading_ = false;
+}
+
+void App::LoadHome(From from) {
+    Call(sScreenHooks.openHome, from);
+    DestroyLevelObject();
+}
+
+// ---- Rewards ----
+
+void App::GiveReward(const std::vector<RewardPair>& rewardList, eng::Vec3 uiCoin,
+                     eng::Vec3 uiPowerPos, eng::Vec3 uiPropPos) {
+    UserItemMgr* items = UserItemMgr::Instance();
+    std::vector<RewardID> props;
+    for (const RewardPair& pair : rewardList) {
+        if (items) items->AddReward(pair);
+        switch (pair.rewardId) {
+            case RewardID::Power:
+            case RewardID::Infinite_Power:
+                PlayGetPowerOrPropAnim(pair.rewardId, uiPowerPos);
+                break;
+            case RewardID::Coin:
+                PlayGetCoinAnim(uiCoin);
+                break;
+            default:
+                if (pair.IsPropReward()) props.push_back(pair.rewardId);
+                break;
+        }
+    }
+    for (size_t i = 0; i < props.size(); ++i) {
+        const RewardID id = props[i];
+        if (i == 0) {
+            PlayGetPowerOrPropAnim(id, uiPropPos);
+            continue;
+        }
+        MyBehaviourExt::DelayRun(this, kPropFlyInterval * static_cast<float>(i),
+                                 [this, id, uiPropPos] { PlayGetPowerOrPropAnim(id, uiPropPos); });
+    }
+    if (EventMgr* hub = EventMgr::Instance()) hub->ExecuteOnCoinChangedEvent();
+}
+
+void App::PlayGetCoinAnim(eng::Vec3 ui_wpos) {
+    Call(sFlyHooks.coin, ui_wpos);
+}
+
+void App::PlayGetPowerOrPropAnim(RewardID icon, eng::Vec3 ui_wpos) {
+    Call(sFlyHooks.icon, icon, ui_wpos);
+}
+
+// ---- Saving ----
+
+void App::SaveDataOnEndOfFrame() {
+    if (DataMgr* data = DataMgr::Instance()) data->SaveAtEndOfFrame();
+}
+
+// ---- Gates ----
+
+bool App::IsPrepareOpen() {
+    return Level() >= DontDestroy::onlineConfig().preparePropsStartLevelNum;
+}
+bool App::IsPrepareTutorial() {
+    return IsPrepareOpen() && DataMgr::Instance() &&
+           !DataMgr::GameData().userItemInfo.finishedPrepareTutorial;
+}
+bool App::IsWinStreakOpen() {
+    return Level() >= DontDestroy::onlineConfig().winstreakStartLevelNum;
+}
+bool App::IsFirstChargeOpen() {
+    return Level() >= DontDestroy::onlineConfig().oneRMBGiftStartLevel;
+}
+bool App::IsWeekCardOpen() {
+    return Level() >= DontDestroy::onlineConfig().weeklyCardStartLevel;
+}
+
+// ---- Hub listeners ----
+
+void App::OnGameBack() {
+    MyLog::Info("===> OnGameBack");
+    if (PowerMgr* power = PowerMgr::Instance()) power->UpdatePowerCountDown();
+    if (UserItemMgr* items = UserItemMgr::Instance()) items->UpdatePreparePropCountDown();
+    if (DataMgr::Instance()) {
+        const GameData& d = DataMgr::GameData();
+        MyPlatformUtils::KDReportUserSetOnGameLogin(DataMgr::GetLevel(), d.totalWatchedVideoCount,
+                                                    d.totalShareCount);
+    }
+}
+
+void App::OnIAPBuySuccess(int productId) {
+    KDReport::ReportIAPSuccess(productId, Level(), 1);
+    UserItemMgr* items = UserItemMgr::Instance();
+    if (productId == 4001 || productId == 4003 || productId == 4004) {
+        const int vipType = productId == 4001 ? 1 : productId == 4003 ? 2 : 3;
+        MyLog::Info(eng::StrFormat("===>[App] 战令礼包 购买成功! vipType:{0}", vipType));
+        Call(sBadgeVip, productId, vipType);
+        Call(sScreenHooks.openVipResult, vipType);
+        SaveDataOnEndOfFrame();
+        if (MyHttp* http = MyHttp::Instance()) http->UploadGameData();
+        if (EventMgr* hub = EventMgr::Instance()) hub->ExecuteOnBadgeRedPointEvent();
+        Call(sScreenHooks.refreshAfterPurchase, productId);
+    } else if (productId == 5001) {
+        if (items) items->IncBuyedPowerBundleCount();
+    } else if (ConfigMgr::IsEndLessProductId(productId)) {
+        Call(sEndlessPurchase, productId);
+    } else if (productId == 7001) {
+        if (DataMgr::Instance()) DataMgr::GameData().userItemInfo.firstCharged = true;
+        Call(sScreenHooks.refreshAfterPurchase, productId);
+    } else if (productId == 8001) {
+        if (items) items->IncreaseWeekCardTime();
+        SaveDataOnEndOfFrame();
+    } else if (IsSavingPotProduct(productId)) {
+        if (DataMgr::Instance()) ++DataMgr::GameData().savingPotInfo.buyCount;
+        Call(sScreenHooks.refreshAfterPurchase, productId);
+        SaveDataOnEndOfFrame();
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The boot object's own component. The object is named "DontDestroy",
+// survives every scene change, carries the long-lived managers and receives
+// the host's messages by its name. It loads the save, runs the start-up
+// routine up to the main scene, runs the login chain, and turns the app's
+// pause and resume into a save, an upload and the hub's events.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "net/OnlineConfig.h"
+#include "net/RankData.h"
+
+namespace eng {
+class GameObject;
+}
+
+class DontDestroy : public eng::Component {
+  public:
+    static constexpr const char* kObjectName = "DontDestroy";
+    // The open id of the last player whose login and save merge succeeded here.
+    static constexpr const char* kVerifiedOpenIdKey = "sPlayerInfoOpenId";
+    static constexpr const char* kLocalDataVersionKey = "LocalDataVersion";
+    static constexpr double kConfigWaitSeconds = 0.5;
+    static constexpr double kRetryLoginDelaySeconds = 0.5;
+
+    DontDestroy();
+    ~DontDestroy() override;
+    static DontDestroy* Instance() { return sInstance; }
+    const char* TypeName() const override { return "DontDestroy"; }
+
+    // Makes the boot object with its managers (what its template carries),
+    // names it "DontDestroy" and keeps it across scene loads.
+    static eng::GameObject* CreateBootObject();
+
+    // ---- Shared state ----
+    static inline bool sDebug = false;
+    static inline bool sOnlineConfigOk = false;
+    // The received remote config, or the defaults until one arrived.
+    static const OnlineConfig& onlineConfig();
+    static void SetOnlineConfig(OnlineConfig config);
+    // Statics back to their start values (tests run many boots in one process).
+    static void ResetStatics();
+
+    bool gameDataReady = false;
+    bool isReStart = false;
+    bool isReportEnter = false;
+    bool checkingNickName = false;
+
+    // ---- Login chain ----
+    std::function<void(bool)> successAc;
+    bool isZVLogining = true;
+    bool isLoginSuccess1 = false;  // the host signed the player in
+    bool isLoginSuccess2 = false;  // the partner service accepted the token
+    bool isLoginSuccess3 = false;  // the game server logged the player in
+    bool isForceNeedGetServiceData = false;
+    bool completeLogin = false;
+    bool dataReadyStarted = false;
+    // Readiness of what the data-ready step needs besides the login: the
+    // config tables and the level-asset alias table.
+    std::function<bool()> tablesReady;
+
+    void StartLogin();
+    void Login(std::function<void(bool)> callback);  // keeps the callback, asks the host
+    void OnLoginCallback(bool success);
+    void RetryLogin();
+    void ReLoginZV();
+    void LoginService();
+
+    // ---- Host messages ----
+    bool OnMessage(std::string_view method, const std::string& argument) override;
+    void ReceiveLogin(const std::string& res);
+    void OnZVLoginSuccess(const std::string& combinedParams);
+    void OnUserInfo(const std::string& msg);
+    void OnWXTouchEnd(const std::string& msg);
+    void OnAgreeSubcribe();
+    void OnDisAgreeSubcribe();
+    void OutUserAccount(const std::string& msg);
+    void UpdateInviteInfo(const std::string& friendOpenId);
+
+    // Last week's award waiting for the home page (read by the ranking dialog).
+    static inline RankAwardPtr sWeekRankAwardVO;
+
+    bool IsGM() const;
+    bool IsExamMode() const;
+    bool IsIOSExamMode() const;
+    void GetRankAwardInfo();
+    void OnPass(const std::string& nickName, const std::string& avatarUrl);
+    void OnFail();
+
+    // ---- Pause and resume ----
+    void OnEnterBackground();
+    void OnEnterForceground();
+
+    // ---- Start-up ----
+    int64_t bootStartMs = 0;
+    double bootElapsedMs = 0;  // the "spend" figure, once the main scene is asked for
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+  private:
+    eng::Routine BootRoutine();
+    eng::Routine ConfigWait();
+    eng::Routine CheckNickName(std::string openId, std::string nickName, std::string avatarUrl);
+    eng::Routine WaitOpenIdThenUpload(std::string friendOpenId);
+    void OnVerifyToken(bool valid, const std::string& openId);
+
+    static inline DontDestroy* sInstance = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The first scene's loading screen: a progress bar on a fake schedule, a
+// full-screen login button and the filing button. It creates the boot
+// object once.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class Loading : public eng::Component {
+  public:
+    static constexpr float kFakeTime = 2.5f;
+    static constexpr float kCreepStep = 0.001f;
+    static constexpr float kCreepLimit = 0.98f;
+
+    Loading();
+    ~Loading() override;
+    static Loading* Instance() { return sInstance; }
+    const char* TypeName() const override { return "Loading"; }
+
+    // The first scene's content: the loading screen object.
+    static eng::GameObject* CreateLoadingScreen();
+
+    // Clamps to 0..1, fills the bar and shows "{0}%" of the whole percents.
+    void SetProgress(float progress);
+    float progress() const { return m_progressValue; }
+    const std::string& progressText() const { return m_progressText; }
+
+    // The login button: a new host sign-in when none runs.
+    void OnLoginMaskClick();
+    // The filing button: the national ICP-filing page in the browser.
+    void OnBeianClick();
+
+    std::string testOpenId;
+    bool mDeleteLocalData = false;
+
+    bool m_isFakeProgress = false;
+    float m_elpasedTime = 0;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    eng::Routine LoadBootObject();
+    eng::Routine FakeProgress();
+
+    float m_progressValue = 0;
+    std::string m_progressText;
+    static inline Loading* sInstance = nullptr;
+};

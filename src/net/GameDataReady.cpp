@@ -1,0 +1,30 @@
+// The login's last step: the save is settled, the managers come up.
+#include "core/DontDestroy.h"
+#include "core/MyLog.h"
+#include "core/MyTimeUtils.h"
+#include "data/DataMgr.h"
+#include "data/TempLocalData.h"
+#include "platform/MyPlatformUtils.h"
+#include "platform/PlayerInfo.h"
+
+void DataMgr::OnGameDataReady() {
+    MyPlatformUtils::WXInfo("OnGameDataReady begin");
+    if (DontDestroy* boot = DontDestroy::Instance()) boot->gameDataReady = true;
+    PlayerInfo& player = PlayerInfo::Get();
+    MyPlatformUtils::KDLogin(player.openId());
+    if (mGameData.registTimeMs <= 0) {
+        player.isNewUser = true;
+        mGameData.registTimeMs = MyTimeUtils::Now();
+    }
+    MyPlatformUtils::KDReportUserSetOnGameLogin(GetLevel(), mGameData.totalWatchedVideoCount,
+                                                mGameData.totalShareCount);
+    if (TempLocalData::LocalGameVersion() != player.version) {
+        MyLog::Info("更新到版本:" + player.version);
+        TempLocalData::SetLocalGameVersion(player.version);
+        TempLocalData::SetGameArchiveData("");
+        MyPlatformUtils::UploadScore();
+    }
+    if (DontDestroy* boot = DontDestroy::Instance()) boot->GetRankAwardInfo();
+    player.InitSubscribeInfo();
+    MyPlatformUtils::WXInfo("OnGameDataReady end");
+}
