@@ -1,0 +1,35 @@
+#pragma once
+// The drawn box: a body mesh of its shape in its colour, following the board
+// model's box. Rules stay in BoardBox; this only shows them.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/model/BoardBox.h"
+
+class DravelinMatRes;
+
+class DravelinBox : public eng::Component {
+  public:
+    const char* TypeName() const override { return "DravelinBox"; }
+    void Init(BoardBox& model, DravelinMatRes& res);
+    BoardBox* Model() const { return model_; }
+    eng::MeshRenderer* Renderer() const { return renderer_; }
+
+    // Stands the object where the model's live position is (held boxes).
+    void FollowModel();
+    // Glides to a world point in 0.2 s.
+    void ToPos(const eng::Vec3& world);
+    void Shake();
+    void Refresh(DravelinMatRes& res);  // colour or kind changed
+
+  private:
+    BoardBox* model_ = nullptr;
+    eng::MeshRenderer* renderer_ = nullptr;
+    eng::TweenPtr moveTween_, scaleTween_;
+};
+
+// Board point (x, z) to world, at ground height.
+inline eng::Vec3 ToWorld(BoardPoint p, float y = 0) {
+    return {p.x, y, p.y};
+}

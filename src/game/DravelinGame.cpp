@@ -1,0 +1,327 @@
+#include "game/DravelinGame.h"
+
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Shortcuts.h"
+#include "game/AppInput.h"
+#include "game/BoardMeshes.h"
+#include "game/DravelinBox.h"
+#include "game/DravelinColorObstacle.h"
+#include "game/DravelinGameExit.h"
+#include "game/DravelinGameScene.h"
+#include "game/DravelinMatRes.h"
+#include "game/PuzzleServices.h"
+#include "game/model/SimpleExitProps.h"
+
+DravelinGame* DravelinGame::Instance = nullptr;
+
+namespace {
+PuzzleServices& Services() {
+    return PuzzleServices::Current();
+}
+}  // namespace
+
+DravelinGame* DravelinGame::CreateLevelObject() {
+    auto* go = eng::GameObject::Create("ColorBlockGame");
+    go->AddComponent<DravelinGameScene>();
+    go->AddComponent<DravelinMatRes>();
+    go->AddComponent<PostEffectOutline>();
+    return go->AddComponent<DravelinGame>();
+}
+
+void DravelinGame::Awake() {
+    Instance = this;
+    scene_ = gameObject()->GetComponent<DravelinGameScene>();
+    res_ = gameObject()->GetComponent<DravelinMatRes>();
+    outline_ = gameObject()->GetComponent<PostEffectOutline>();
+    input_ = AppInput::Instance;
+    if (input_) {
+        downToken_ = input_->OnPointDown.Add([this] { OnPointDown(); });
+        upToken_ = input_->OnPointUp.Add([this] { OnPointUp(); });
+    }
+}
+
+void DravelinGame::OnDestroy() {
+    if (input_ && AppInput::Instance == input_) {
+        input_->OnPointDown.Remove(downToken_);
+        input_->OnPointUp.Remove(upToken_);
+    }
+    Services().CloseLevelPanels();
+    if (board_) board_->SetView(nullptr);
+    if (Instance == this) Instance = nullptr;
+}
+
+void DravelinGame::StartLevel(const LevelConfig& config, const std::string& fileName, int level) {
+    level_ = level;
+    fileName_ = fileName;
+    Services().ReportStartLevel(level);
+    board_ = std::make_unique<BoardGame>(config, fileName);
+    // Every colour the level can show, so no material is made mid-play.
+    std::vector<GameColor> colors;
+    for (const auto& e : config.exits) colors.push_back(e.color);
+    for (const auto& b : board_->Data().Boxes) colors.push_back(b->Color());
+    colors.push_back(GameColor::GRAY);
+    res_->LoadMatRes(colors);
+    scene_->Init(*board_, *res_);
+    BuildObjects();
+    board_->SetView(this);
+    OnGameStart();
+}
+
+void DravelinGame::BuildObjects() {
+    DravelinGameData& d = board_->Data();
+    for (auto& b : d.Boxes) OnBoxCreated(*b);
+    for (IBoxLink* link : board_->Links()) {
+        BoardBox& first = *d.Boxes[link->BoxIndex1()];
+        auto* go = eng::GameObject::Create("BoxProp" + std::to_string(link->Template()),
+                                           BoxView(first.Index())->transform());
+        eng::Vec3 a = ToWorld(CellCentre(link->Config().pos - Vec2i{1, 1}), 0.3f);
+        eng::Vec3 step{static_cast<float>(DirectionStep(link->Config().direction).x), 0,
+                       static_cast<float>(DirectionStep(link->Config().direction).y)};
+        go->transform()->SetPosition(a + step * 0.5f);
+        go->AddComponent<eng::MeshRenderer>(
+            eng::Mesh::Box({0.35f, 0.12f, 0.35f}),
+            std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xCFD8DC)));
+        links_.push_back({link, go});
+    }
+    for (Vec2i cell : d.ColorObstacles) {
+        auto* go = eng::GameObject::Create("colorObstacle", transform());
+        go->transform()->SetPosition(ToWorld(CellCentre(cell)));
+        auto* gate = go->AddComponent<DravelinColorObstacle>();
+        gate->Init(cell, d.Node(cell).Color, d, *res_);
+        gates_.push_back(gate);
+    }
+    auto wood = std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0x8D6E63));
+    for (auto& w : d.Woods) {
+        auto* go = eng::GameObject::Create("BoxWood" + std::to_string(w->ID()), transform());
+        go->transform()->SetPosition(ToWorld(CellCentre(w->Pos)));
+        go->AddComponent<eng::MeshRenderer>(BoardMeshes::BoxShape(w->ID(), 0.8f, 0.02f), wood);
+        woods_.push_back(go);
+    }
+}
+
+void DravelinGame::OnGameStart() {
+    // Tutorials and the first-level guide open from here once those screens exist.
+    Services().AddLevelReplayCount();
+}
+
+DravelinBox* DravelinGame::BoxView(int index) const {
+    return index >= 0 && index < static_cast<int>(boxes_.size()) ? boxes_[index] : nullptr;
+}
+
+DravelinGameExit* DravelinGame::ExitView(const BoardExit& exit) const {
+    for (DravelinGameExit* e : scene_->Exits())
+        if (e->Model() == &exit) return e;
+    return nullptr;
+}
+
+// ---- pointer and drag -----------------------------------------------------
+
+bool DravelinGame::GroundPoint(eng::Vec2 screen, BoardPoint& out) const {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return false;
+    eng::Ray ray = cam->ScreenPointToRay(screen);
+    eng::Plane ground({0, 1, 0}, {0, 0, 0});
+    float enter = 0;
+    if (!ground.Raycast(ray, enter)) return false;
+    eng::Vec3 p = ray.GetPoint(enter);
+    out = {p.x, p.z};
+    return true;
+}
+
+void DravelinGame::OnPointDown() {
+    if (!board_ || !input_) return;
+    DravelinGameState s = board_->Data().State;
+    if (s == DravelinGameState::Win || s == DravelinGameState::Fail) return;
+    BoardPoint ground;
+    if (!GroundPoint(input_->PointPos(), ground)) return;
+    // Prop targeting (missile, hammer, vacuum) dispatches here once props are in.
+    if (board_->Data().ItemState == DravelinItemState::Normal) board_->SelectBox(ground);
+}
+
+void DravelinGame::OnPointUp() {
+    if (board_) board_->OnPointUp();
+}
+
+void DravelinGame::FixedUpdate() {
+    if (!board_ || !board_->IsSelect() || !input_) return;
+    DravelinGameState s = board_->Data().State;
+    if (s == DravelinGameState::Win || s == DravelinGameState::Fail) {
+        board_->OnPointUp();
+        return;
+    }
+    BoardPoint ground;
+    if (!GroundPoint(input_->PointPos(), ground)) return;
+    board_->DragStep(ground, eng::Time::fixedDeltaTime());
+    for (const MoveBox& m : board_->Held()) boxes_[m.box]->FollowModel();
+}
+
+void DravelinGame::Update() {
+    if (board_) board_->Tick(eng::Time::deltaTime());
+}
+
+void DravelinGame::ExitFail(float delayTime) {
+    StartRoutine([](DravelinGame* self, float delay) -> eng::Routine {
+        co_await eng::WaitSeconds(delay);
+        self->board_->RunStuckTest();
+    }(this, delayTime));
+}
+
+// ---- what the board tells --------------------------------------------------
+
+void DravelinGame::OnBoxCreated(BoardBox& box) {
+    auto* go = eng::GameObject::Create("Box" + std::to_string(box.ID()), transform());
+    auto* view = go->AddComponent<DravelinBox>();
+    view->Init(box, *res_);
+    if (static_cast<int>(boxes_.size()) <= box.Index()) boxes_.resize(box.Index() + 1);
+    boxes_[box.Index()] = view;
+    if (!box.Visible) go->SetActive(false);
+}
+
+void DravelinGame::OnBoxVisible(BoardBox& box, bool visible) {
+    if (DravelinBox* v = BoxView(box.Index())) v->gameObject()->SetActive(visible);
+}
+
+void DravelinGame::OnBoxPlaced(BoardBox& box) {
+    if (DravelinBox* v = BoxView(box.Index())) v->ToPos(ToWorld(box.Position));
+}
+
+void DravelinGame::OnBoxShake(BoardBox& box) {
+    if (DravelinBox* v = BoxView(box.Index())) v->Shake();
+}
+
+void DravelinGame::OnBoxChanged(BoardBox& box) {
+    if (DravelinBox* v = BoxView(box.Index())) v->Refresh(*res_);
+}
+
+void DravelinGame::OnSelectBox(BoardBox& box) {
+    for (DravelinColorObstacle* g : gates_) g->OnSelectBox(box);
+}
+
+void DravelinGame::OnSelected(const std::vector<int>& picked, bool isGray) {
+    Services().PlayBoxUp();
+    std::vector<eng::MeshRenderer*> renderers;
+    for (int i : picked) renderers.push_back(boxes_[i]->Renderer());
+    outline_->HideOutlineRenderers();
+    outline_->ShowOutlineRenderers(std::move(renderers), isGray);
+    Services().Vibrate();
+}
+
+void DravelinGame::OnSelectEnd() {
+    Services().Vibrate();
+    Services().PlayBoxUp();
+    for (DravelinColorObstacle* g : gates_) g->OnSelectEnd();
+    outline_->HideOutlineRenderers();
+}
+
+void DravelinGame::OnBoxLeave(BoardExit& exit, BoardBox& box) {
+    DravelinGameExit* door = ExitView(exit);
+    DravelinBox* view = BoxView(box.Index());
+    if (!door || !view) return;
+    outline_->HideOutlineRenderers();
+    door->BoxExit(view, [this] { ExitFail(0.3f); });
+}
+
+void DravelinGame::OnExitChanged(BoardExit& exit) {
+    if (DravelinGameExit* door = ExitView(exit)) door->Refresh();
+}
+
+void DravelinGame::OnExitKeyTaken(BoardExit& exit, BoardBox&) {
+    // The key flies to the lock for a second before the chain is shown open.
+    StartRoutine([](DravelinGame* self, BoardExit* e) -> eng::Routine {
+        co_await eng::WaitSeconds(1.0);
+        if (auto* chain = dynamic_cast<ExitChain*>(e->GetProp())) chain->KeyShown();
+        self->OnExitChanged(*e);
+    }(this, &exit));
+}
+
+void DravelinGame::OnLinkRemoved(IBoxLink& link) {
+    for (auto& [model, go] : links_)
+        if (model == &link) go->SetActive(false);
+    // The link leaves the list one frame later, so a departure broadcast in
+    // progress still reaches it.
+    StartRoutine([](DravelinGame* self) -> eng::Routine {
+        co_await eng::WaitNextFrame();
+        self->board_->FlushLinkRemovals();
+    }(this));
+}
+
+void DravelinGame::OnWoodChanged(BoardWood& wood) {
+    if (wood.IsRemoved() && wood.Index() < static_cast<int>(woods_.size()))
+        woods_[wood.Index()]->SetActive(false);
+}
+
+void DravelinGame::Boom() {
+    Services().Vibrate();
+    scene_->CameraShake(2);
+    Services().PlayBoom();
+    board_->GameFail(GameFailType::Boom);
+}
+
+void DravelinGame::Boom2() {
+    Services().Vibrate();
+    scene_->CameraShake(2);
+    Services().PlayBoom();
+    board_->GameFail(GameFailType::Boom2);
+}
+
+void DravelinGame::OnFail(GameFailType type) {
+    Services().DontTouch();
+    StartRoutine([](GameFailType t) -> eng::Routine {
+        co_await eng::WaitSeconds(1.0);
+        Services().OpenRevivePanel(t);
+    }(type));
+}
+
+void DravelinGame::OnWin() {
+    for (auto& b : board_->Data().Boxes) {
+        if (b->IsExit()) continue;
+        DravelinBox* v = BoxView(b->Index());
+        if (v) eng::DOScale(v->transform(), eng::Vec3{0, 0, 0}, 0.3f)->SetDelay(0.5f);
+    }
+    Services().ResetLevelReplay();
+    Services().DontTouch();
+    Services().CheckBadgeWhenWin(level_, 0);
+    StartRoutine([](DravelinGame* self) -> eng::Routine {
+        co_await eng::WaitSeconds(1.0);
+        self->RecordWin();
+    }(this));
+}
+
+void DravelinGame::RecordWin() {
+    PuzzleServices& s = Services();
+    int level = s.GetLevel();
+    s.ReportPassLevel(level);
+    int realLevel = s.TransformToRealLevel(level);
+    int steps = board_->Data().OperationSteps;
+    s.CollectSavingPotCoin(200);
+    s.IncreaseWinStreak();
+    s.SetLevel(level + 1);
+    s.LogRacingWin();
+    s.Save();
+    s.PassMainGame(realLevel, steps);
+    s.UploadGameData();
+    s.UploadScore();
+    s.OpenWinPanel();
+}
+
+void DravelinGame::TestGameWin() {
+    board_->Data().OperationSteps = 300;
+    board_->GameWin();
+}
+
+void DravelinGame::AddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime) {
+    StartRoutine(AysncAddTimeAnim(time, uiPos, showAnime));
+}
+
+eng::Routine DravelinGame::AysncAddTimeAnim(int time, eng::Vec3, bool) {
+    // The playing screen's clock effect plays from uiPos once that screen exists.
+    for (const AddTimeStep& step : BoardGame::AddTimeSchedule(time)) {
+        co_await eng::WaitSeconds(step.wait);
+        board_->Data().Timer += static_cast<float>(step.seconds);
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The level controller on the level object "ColorBlockGame": holds the board
+// rules (BoardGame) and presents them: boxes, doors, gates, links and crates
+// as scene objects, the pointer turned into picks and drags on every physics
+// step, the countdown each frame, and the win and fail with their services.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/model/BoardGame.h"
+
+class AppInput;
+class DravelinBox;
+class DravelinColorObstacle;
+class DravelinGameExit;
+class DravelinGameScene;
+class DravelinMatRes;
+class PostEffectOutline;
+
+class DravelinGame : public eng::Component, public IBoardView {
+  public:
+    const char* TypeName() const override { return "DravelinGame"; }
+    static DravelinGame* Instance;
+
+    // Builds the level object's parts when they are not set on the template.
+    static DravelinGame* CreateLevelObject();
+
+    // Builds and starts a checked level (`level` is the player's level number).
+    void StartLevel(const LevelConfig& config, const std::string& fileName, int level = 1);
+    void OnGameStart();
+
+    BoardGame& Board() { return *board_; }
+    DravelinGameData& Data() { return board_->Data(); }
+    bool HasLevel() const { return board_ != nullptr; }
+    DravelinGameScene* Scene() const { return scene_; }
+    DravelinBox* BoxView(int index) const;
+    DravelinGameExit* ExitView(const BoardExit& exit) const;
+    const std::vector<DravelinColorObstacle*>& Gates() const { return gates_; }
+
+    // Pointer handling (subscribed to AppInput) and the drag's physics step.
+    void OnPointDown();
+    void OnPointUp();
+    // The ground point under a screen point; false when the ray misses.
+    bool GroundPoint(eng::Vec2 screen, BoardPoint& out) const;
+
+    void ExitFail(float delayTime);
+    void OnBoxExitAnimeEnd(BoardBox& box) { board_->OnBoxExitAnimeEnd(box); }
+    void GamePause() { board_->GamePause(); }
+    void GamePursue() { board_->GamePursue(); }
+    void GameRevive() { board_->GameRevive(); }
+    void GameFail(GameFailType type) { board_->GameFail(type); }
+    void Boom();
+    void Boom2();
+    // Adds seconds with the playing screen's animation; uiPos is on the canvas.
+    void AddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime);
+    eng::Routine AysncAddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime);
+    void TestGameWin();
+    void TestGameFail(GameFailType type) { board_->GameFail(type); }
+
+    // IBoardView
+    void OnBoxCreated(BoardBox& box) override;
+    void OnBoxVisible(BoardBox& box, bool visible) override;
+    void OnBoxPlaced(BoardBox& box) override;
+    void OnBoxShake(BoardBox& box) override;
+    void OnBoxChanged(BoardBox& box) override;
+    void OnSelectBox(BoardBox& box) override;
+    void OnSelected(const std::vector<int>& boxes, bool isGray) override;
+    void OnSelectEnd() override;
+    void OnBoxLeave(BoardExit& exit, BoardBox& box) override;
+    void OnExitChanged(BoardExit& exit) override;
+    void OnExitKeyTaken(BoardExit& exit, BoardBox& keyBox) override;
+    void OnLinkRemoved(IBoxLink& link) override;
+    void OnWoodChanged(BoardWood& wood) override;
+    void OnWin() override;
+    void OnFail(GameFailType type) override;
+
+  protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void BuildObjects();
+    void RecordWin();
+
+    std::unique_ptr<BoardGame> board_;
+    DravelinGameScene* scene_ = nullptr;
+    DravelinMatRes* res_ = nullptr;
+    PostEffectOutline* outline_ = nullptr;
+    AppInput* input_ = nullptr;
+    eng::EventToken downToken_ = 0, upToken_ = 0;
+    std::vector<DravelinBox*> boxes_;
+    std::vector<DravelinColorObstacle*> gates_;
+    std::vector<std::pair<IBoxLink*, eng::GameObject*>> links_;
+    std::vector<eng::GameObject*> woods_;
+    int level_ = 1;
+    std::string fileName_;
+};

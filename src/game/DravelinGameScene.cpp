@@ -1,0 +1,160 @@
+#include "game/DravelinGameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/BoardMeshes.h"
+#include "game/CameraFit.h"
+#include "game/DravelinGameExit.h"
+#include "game/DravelinMatRes.h"
+#include "game/PuzzleServices.h"
+#include "game/model/BoardGame.h"
+
+namespace {
+eng::MaterialPtr Solid(uint32_t rgb) {
+    return std::make_shared<eng::Material>("Lit", eng::Color::FromHex(rgb));
+}
+constexpr uint32_t kWall = 0x6D5A8C, kCover = 0x2B2238;
+}  // namespace
+
+void DravelinGameScene::Init(BoardGame& board, DravelinMatRes& res) {
+    board_ = &board;
+    const DravelinGameData& data = board.Data();
+    edgeMesh_ = BoardMeshes::EdgePiece(0.5f, 0.2f);
+    thickMesh_ = BoardMeshes::EdgePiece(1.0f, 0.25f);
+    extraThickMesh_ = BoardMeshes::EdgePiece(2.0f, 0.25f);
+    // The bottom-left corner piece: an L along the outer halves of the frame's
+    // corner cell, meeting the straight pieces on both sides.
+    cornerMesh_ = eng::Mesh::Box({1, 0.2f, 0.5f}, {-0.5f, 0.1f, -0.75f});
+    BoardMeshes::Append(*cornerMesh_, *eng::Mesh::Box({0.5f, 0.2f, 0.5f}, {-0.75f, 0.1f, -0.25f}));
+
+    auto* cam = eng::GameObject::Create("Camera", transform());
+    cam->transform()->SetEulerAngles(cameraEuler);
+    camera_ = cam->AddComponent<eng::Camera>();
+    camera_->fieldOfView = cameraFov;
+    camera_->backgroundColor = eng::Color::FromHex(0x3B2F52);
+    camera_->SetMain(true);
+    InitCamera();
+
+    Vec2i size = data.LevelSize;
+    eng::Material::SetGlobalVector(eng::Material::kLevelSize,
+                                   {static_cast<float>(size.x), static_cast<float>(size.y), 0, 0});
+    auto* ground = eng::GameObject::Create("ground", transform());
+    auto groundMat = std::make_shared<eng::Material>("Ground", eng::Color::FromHex(0xEDE4F5));
+    groundMat->SetColor(eng::Material::kColor2, eng::Color::FromHex(0xDCD0EA));
+    ground->AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(1, 1), groundMat);
+    ground->transform()->SetPosition({size.x * 0.5f, 0, size.y * 0.5f});
+    ground->transform()->SetLocalScale({static_cast<float>(size.x), 1, static_cast<float>(size.y)});
+
+    for (auto& exit : data.Exits) {
+        auto* go = eng::GameObject::Create("exit", transform());
+        go->transform()->SetPosition({exit->WorldPos.x, 0, exit->WorldPos.y});
+        go->transform()->SetEulerAngles({0, exit->RotationY, 0});
+        auto* door = go->AddComponent<DravelinGameExit>();
+        door->Init(*exit, *this, res);
+        exits_.push_back(door);
+    }
+    BuildWalls(board.Config());
+
+    auto cover = Solid(kCover);
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            if (board.Config().map[x + 1][y + 1] == 0) {
+                auto* go = eng::GameObject::Create("mapClip", transform());
+                go->transform()->SetPosition({x + 0.5f, 0, y + 0.5f});
+                go->AddComponent<eng::MeshRenderer>(eng::Mesh::Box({1, 0.2f, 1}, {0, 0.1f, 0}),
+                                                    cover);
+            }
+}
+
+void DravelinGameScene::InitCamera() {
+    float a =
+        static_cast<float>(camera_->pixelWidth()) / static_cast<float>(camera_->pixelHeight());
+    CameraFitResult fit = FitBoardCamera(board_->Data().LevelSize, a, camera_->fieldOfView,
+                                         camera_->aspect(), camera_->transform()->forward());
+    if (fit.setScaler) PuzzleServices::Current().SetScaler(fit.scaler);
+    camera_->transform()->SetPosition(fit.position);
+}
+
+void DravelinGameScene::BuildWalls(const LevelConfig& config) {
+    using W = WallType;
+    auto mat = Solid(kWall);
+    for (const LevelWallConfig& w : config.walls) {
+        eng::Vec3 corner{w.pos.x - 1.0f, 0, w.pos.y - 1.0f};
+        eng::Vec3 mid = corner + eng::Vec3{0.5f, 0, 0.5f};
+        eng::MeshPtr mesh;
+        float yaw = 0;
+        eng::Vec3 at;
+        switch (w.type) {
+            case W::HorizontalTop:
+                mesh = GetEdgeMesh(w.width), at = corner + eng::Vec3{0, 0, 0.75f};
+                break;
+            case W::HorizontalBottom:
+                mesh = GetEdgeMesh(w.width), at = corner + eng::Vec3{0, 0, 0.25f};
+                break;
+            case W::VerticalLeft:
+                mesh = GetEdgeMesh(w.width), yaw = -90, at = corner + eng::Vec3{0.25f, 0, 0};
+                break;
+            case W::VerticalRight:
+                mesh = GetEdgeMesh(w.width), yaw = -90, at = corner + eng::Vec3{0.75f, 0, 0};
+                break;
+            case W::TopLeft:
+                mesh = cornerMesh_, yaw = 90, at = mid + eng::Vec3{0.5f, 0, -0.5f};
+                break;
+            case W::TopRight:
+                mesh = cornerMesh_, yaw = 180, at = mid + eng::Vec3{-0.5f, 0, -0.5f};
+                break;
+            case W::BottomLeft:
+                mesh = cornerMesh_, at = mid + eng::Vec3{0.5f, 0, 0.5f};
+                break;
+            case W::BottomRight:
+                mesh = cornerMesh_, yaw = -90, at = mid + eng::Vec3{-0.5f, 0, 0.5f};
+                break;
+            case W::ThickHorizontal:
+                mesh = GetEdgeThickMesh(w.width), at = corner + eng::Vec3{0, 0, 0.5f};
+                break;
+            case W::ThickVertical:
+                mesh = GetEdgeThickMesh(w.width), yaw = -90, at = corner + eng::Vec3{0.5f, 0, 0};
+                break;
+            case W::ExtraThickHorizontal:
+                mesh = GetEdgeExtraThickMesh(w.width), at = corner + eng::Vec3{0, 0, 1};
+                break;
+            case W::ExtraThickVertical:
+                mesh = GetEdgeExtraThickMesh(w.width), yaw = -90, at = corner + eng::Vec3{1, 0, 0};
+                break;
+        }
+        auto* go = eng::GameObject::Create("edge", transform());
+        go->transform()->SetPosition(at);
+        go->transform()->SetEulerAngles({0, yaw, 0});
+        go->AddComponent<eng::MeshRenderer>(mesh, mat);
+    }
+}
+
+eng::MeshPtr DravelinGameScene::Cached(std::map<int, eng::MeshPtr>& cache, const eng::Mesh& source,
+                                       int width) {
+    auto& slot = cache[width];
+    if (!slot) slot = BoardMeshes::Stretch(source, width);
+    return slot;
+}
+
+eng::MeshPtr DravelinGameScene::GetEdgeMesh(int width) {
+    if (!edgeMesh_) edgeMesh_ = BoardMeshes::EdgePiece(0.5f, 0.2f);
+    return Cached(edgeCache_, *edgeMesh_, width);
+}
+eng::MeshPtr DravelinGameScene::GetEdgeThickMesh(int width) {
+    return Cached(thickCache_, *thickMesh_, width);
+}
+eng::MeshPtr DravelinGameScene::GetEdgeExtraThickMesh(int width) {
+    return Cached(extraThickCache_, *extraThickMesh_, width);
+}
+
+void DravelinGameScene::CameraShake(int intensity) {
+    float duration = intensity == 3 ? 0.7f : intensity == 2 ? 0.5f : 0.3f;
+    float strength = intensity == 3 ? 0.2f : intensity == 2 ? 0.15f : 0.1f;
+    int vibrato = intensity == 3 ? 16 : intensity == 2 ? 12 : 8;
+    camera_->Shake(duration, {strength, 0, strength}, vibrato, 90, true);
+}
+
+void DravelinGameScene::OnDestroy() {
+    PuzzleServices::Current().SetScaler(0);
+}

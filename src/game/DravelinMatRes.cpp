@@ -1,0 +1,84 @@
+#include "game/DravelinMatRes.h"
+
+#include <algorithm>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+// Hues spread round the wheel with light and dark pairs kept well apart, so
+// neighbours on the board never read as one colour.
+constexpr uint32_t kPalette[11] = {
+    0xE53935,  // RED
+    0xF48FB1,  // PINK
+    0xFDD835,  // YELLOW
+    0xFB8C00,  // ORANGE
+    0x8BC34A,  // GREEN
+    0x2E7D32,  // DARK_GREEN
+    0x283593,  // DARK_BLUE
+    0x4FC3F7,  // LIGHT_BLUE
+    0x00BFA5,  // CYAN
+    0x8E24AA,  // PURPLE
+    0x9E9E9E,  // GRAY
+};
+}  // namespace
+
+int DravelinMatRes::Slot(GameColor color) {
+    int v = static_cast<int>(color);
+    return v >= 101 && v <= 110 ? v - 100 : 0;
+}
+
+eng::Color DravelinMatRes::PaletteColor(GameColor color) {
+    return eng::Color::FromHex(kPalette[Slot(color)]);
+}
+
+void DravelinMatRes::LoadMatRes(const std::vector<GameColor>& colors) {
+    for (GameColor c : colors) {
+        ColorMat& m = mats_[Slot(c)];
+        if (m.Box) continue;
+        m.Color = PaletteColor(c);
+        m.NormalMat = std::make_shared<eng::Material>("Lit", m.Color);
+        m.Box = std::make_shared<eng::Material>("Lit", m.Color);
+        eng::Color dark{m.Color.r * 0.55f, m.Color.g * 0.55f, m.Color.b * 0.55f, 1};
+        m.Arrow = std::make_shared<eng::Material>("Unlit", dark);
+    }
+}
+
+const ColorMat& DravelinMatRes::GetColorConfig(GameColor color) {
+    ColorMat& m = mats_[Slot(color)];
+    if (!m.Box) LoadMatRes({color});
+    return m;
+}
+
+eng::MaterialPtr DravelinMatRes::GetFrozenMat() {
+    if (!frozen_) frozen_ = std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xCFEFFF));
+    return frozen_;
+}
+
+eng::MaterialPtr PostEffectOutline::Material() {
+    if (!outline_) {
+        outline_ = std::make_shared<eng::Material>("Outline", eng::Color::White());
+        outline_->SetFloat(eng::Material::kOutlineWidth, 0.06f);
+    }
+    return outline_;
+}
+
+void PostEffectOutline::ShowOutlineRenderers(std::vector<eng::MeshRenderer*> renderers,
+                                             bool isGray) {
+    renderers_ = std::move(renderers);
+    shown_ = true;
+    eng::MaterialPtr m = Material();
+    m->SetColor(eng::Material::kOutlineColor, isGray ? outlineColorGray : outlineColorNormal);
+    for (eng::MeshRenderer* r : renderers_) r->AddMaterial(m);
+}
+
+void PostEffectOutline::HideOutlineRenderers() {
+    if (!shown_) return;
+    for (eng::MeshRenderer* r : renderers_) {
+        std::vector<eng::MaterialPtr> keep;
+        for (const auto& m : r->materials())
+            if (m->shader() != outline_->shader()) keep.push_back(m);
+        r->SetMaterials(std::move(keep));
+    }
+    renderers_.clear();
+    shown_ = false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Everything the puzzle asks of the app's services (sounds, vibration, the
+// panel manager, the save, analytics, meta-game managers, the game server).
+// The level calls only this interface; until those services exist the
+// stand-in of PuzzleServicesStub.cpp answers, and the services side installs
+// its own implementation with PuzzleServices::Install.
+#include "game/model/BoardTypes.h"
+
+class PuzzleServices {
+  public:
+    virtual ~PuzzleServices() = default;
+    static PuzzleServices& Current();
+    // The installed services stay the caller's; null goes back to the stand-in.
+    static void Install(PuzzleServices* services);
+
+    // SoundMgr
+    virtual void PlayBoxUp() {}
+    virtual void PlayBoxBroken() {}
+    virtual void PlayBoom() {}
+    // MyPlatformUtils
+    virtual void Vibrate() {}
+    virtual void LongVibrate() {}
+    virtual void UploadScore() {}
+    // UIMgr and the in-level panels
+    virtual void DontTouch() {}
+    virtual void CanTouch() {}
+    virtual void SetScaler(float /*factor*/) {}
+    virtual void OpenRevivePanel(GameFailType /*failType*/) {}
+    virtual void OpenWinPanel() {}
+    virtual void CloseLevelPanels() {}
+    // KDReport
+    virtual void ReportStartLevel(int /*level*/) {}
+    virtual void ReportPassLevel(int /*level*/) {}
+    // GameData and DataMgr
+    virtual int AddLevelReplayCount() { return 1; }  // the count after adding one
+    virtual void ResetLevelReplay() {}               // replay and watched-video counts to 0
+    virtual int GetLevel() { return 1; }
+    virtual void SetLevel(int /*level*/) {}
+    virtual void Save() {}
+    // LevelMapping
+    virtual int TransformToRealLevel(int level) { return level; }
+    // BadgeMgr, SavingPotMgr, UserItemMgr, RacingMgr
+    virtual void CheckBadgeWhenWin(int /*level*/, int /*difficulty*/) {}
+    virtual void CollectSavingPotCoin(int /*coins*/) {}
+    virtual void IncreaseWinStreak() {}
+    virtual void LogRacingWin() {}
+    // MyHttp
+    virtual void PassMainGame(int /*realLevel*/, int /*steps*/) {}
+    virtual void UploadGameData() {}
+};
