@@ -107,7 +107,7 @@ bool ReadAny(const nlohmann::json& j, T& out, PrefabContext& ctx) {
         if (!j.is_string()) return false;
         AssetPtr a = ctx.FindAsset(j.get<std::string>());
         out = std::dynamic_pointer_cast<typename T::element_type>(a);
-        if (!out) ctx.Error("no asset of that kind: \"" + j.get<std::string>() + "\"");
+        if (a && !out) ctx.Error("not an asset of that kind: \"" + j.get<std::string>() + "\"");
         return true;
     } else if constexpr (std::is_pointer_v<T> &&
                          (std::is_base_of_v<Component, std::remove_pointer_t<T>> ||

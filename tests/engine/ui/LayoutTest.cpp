@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "UITestScene.h"
+#include "engine/render/TextRaster.h"
+#include "engine/ui/RichText.h"
+
+using namespace eng;
+
+namespace {
+
+TEST(Layout, AnchorsPivotsAndOffsetsPlaceTheRect) {
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, pos, size;
+        Rect want;  // in the parent's local space (parent 400 x 200, pivot at its centre)
+    } cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 400, 200}},
+        {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {60, 40}, {-190, 40, 60, 40}},
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-40, 30}, {-180, 70, 360, 30}},
+        {{1, 0}, {1, 0}, {1, 0}, {-5, 5}, {20, 20}, {175, -95, 20, 20}},
+    };
+    Engine engine;
+    auto* parent = static_cast<RectTransform*>(GameObject::Create<RectTransform>("P")->transform());
+    parent->SetSizeDelta({400, 200});
+    for (const Case& c : cases) {
+        auto* rt = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>("C", parent)->transform());
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetAnchoredPosition(c.pos);
+        rt->SetSizeDelta(c.size);
+        Rect r = rt->rect();
+        Vec3 p = rt->localPosition();
+        Rect inParent{p.x + r.x, p.y + r.y, r.width, r.height};
+        EXPECT_EQ(inParent, c.want) << c.pos.x << "," << c.pos.y;
+    }
+}
+
+TEST(Layout, OffsetsKeepTheOppositeCorner) {
+    Engine engine;
+    auto* parent = static_cast<RectTransform*>(GameObject::Create<RectTransform>("P")->transform());
+    parent->SetSizeDelta({300, 300});
+    auto* rt =
+        static_cast<RectTransform*>(GameObject::Create<RectTransform>("C", parent)->transform());
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetPivot({0.25f, 0.75f});
+    rt->SetSizeDelta({0, 0});
+    rt->SetOffsetMin({10, 20});
+    rt->SetOffsetMax({-30, -40});
+    EXPECT_EQ(rt->offsetMin(), Vec2(10, 20));
+    EXPECT_EQ(rt->offsetMax(), Vec2(-30, -40));
+    EXPECT_EQ(rt->rect().size(), Vec2(260, 240));
+    // Moving the local position moves the anchored position with it.
+    Vec3 before = rt->localPosition();
+    rt->SetLocalPosition(before + Vec3{5, -5, 0});
+    EXPECT_EQ(rt->offsetMin(), Vec2(15, 15));
+}
+
+TEST(Layout, ScalerMatchesWidthHeightOrBetween) {
+    struct Case {
+        Vec2 screen;
+        float match, want;
+    } cases[] = {
+        {{720, 1280}, 0, 1},  {{360, 640}, 0.5f, 0.5f},      {{1080, 1280}, 0, 1.5f},
+        {{1080, 1280}, 1, 1}, {{720, 2560}, 0.5f, 1.41421f}, {{720, 2560}, 7, 2},  // clamped to 1
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Canvas::ScaleFactor(c.screen, {720, 1280}, c.match), c.want, 1e-4f);
+    UIScene s(360, 640);
+    EXPECT_FLOAT_EQ(s.canvas->scaleFactor(), 0.5f);
+    EXPECT_EQ(s.canvas->size(), Vec2(720, 1280));
+    EXPECT_EQ(s.canvas->CanvasToScreen({0, 0}), Vec2(0, 640));
+    EXPECT_EQ(s.canvas->ScreenToCanvas({180, 320}), Vec2(360, 640));
+}
+
+TEST(RichText, ParsesTagsAndLeavesTheRestAsText) {
+    const Color red = Color::FromHex(0xFF0000), half = Color::FromHex(0x00FF0080, true);
+    struct Case {
+        const char* markup;
+        std::vector<TextSpan> want;
+    } cases[] = {
+        {"纯文本", {{"纯文本"}}},
+        {"得到<color=#FF0000>100</color>金币", {{"得到"}, {"100", true, red}, {"金币"}}},
+        {"<color=#00FF0080>半</color>", {{"半", true, half}}},
+        {"<size=40>大</size>小", {{"大", false, {}, 40}, {"小"}}},
+        {"<b>粗<color=#FF0000>红</color></b>",
+         {{"粗", false, {}, 0, true}, {"红", true, red, 0, true}}},
+        {"<color=red>x</color>", {{"<color=red>x</color>"}}},
+        {"a</b>b<i>c", {{"a</b>b<i>c"}}},
+        {"<b>不闭合", {{"不闭合", false, {}, 0, true}}},
+        {"<size=0>x</size>", {{"<size=0>x</size>"}}},
+        {"1 < 2 > 0", {{"1 < 2 > 0"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseRichText(c.markup), c.want) << c.markup;
+}
+
+TEST(RichText, WrapsCjkAnywhereButKeepsPunctuationAndWords) {
+    UIScene s;  // opens the font
+    auto lines = [](const char* text, int width) {
+        std::vector<std::string> out;
+        TextLayout l = LayoutText({TextSpan{text}}, 20, 1, Color::White(), false, width, 1);
+        for (const auto& line : l.lines) {
+            std::string t;
+            for (const auto& p : line.pieces) t += p.text;
+            out.push_back(t);
+        }
+        return out;
+    };
+    // Han characters are 20 px at size 20: four fit in 85 px.
+    EXPECT_EQ(lines("开始游戏吧朋友", 85), (std::vector<std::string>{"开始游戏", "吧朋友"}));
+    EXPECT_EQ(lines("开始游戏，好", 85), (std::vector<std::string>{"开始游", "戏，好"}));
+    int twoWords = TextRaster::Shared().Width("one two", 20) + 2;
+    EXPECT_EQ(lines("one two three", twoWords), (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(lines("第一行\n第二行", 0), (std::vector<std::string>{"第一行", "第二行"}));
+}
+
+}  // namespace
