@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDump.h"
+#include "game/LevelEntry.h"
 #include "version.h"
 
 namespace {
@@ -87,7 +88,11 @@ int RunGame(const CommandLine& cl) {
             renderer.clearColor = eng::Color::FromHex(0xF4EBDD);
             renderer.Install();
             renderer.AddOverlay(100, [](eng::Display& d) { eng::Canvas::DrawAll(d); });
-            if (!cl.scriptFile.empty()) {
+            std::string levelError;
+            if (!cl.levelFile.empty() && !StartLevelFromFile(cl.levelFile, levelError)) {
+                std::fprintf(stderr, "lumoro: %s\n", levelError.c_str());
+                rc = 1;
+            } else if (!cl.scriptFile.empty()) {
                 renderer.SetDrawOnDemand(true);
                 rc = PlayScript(engine, renderer, cl);
             } else if (cl.headless) {

@@ -45,6 +45,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--height") {
             if (!number(n)) break;
             c.height = static_cast<int>(n);
+        } else if (a == "--level") {
+            if (!value(c.levelFile)) break;
         } else if (a == "--log") {
             if (!value(c.logFile)) break;
         } else if (a == "--server") {
@@ -84,6 +86,7 @@ std::string CommandLine::Usage() {
            "  --script FILE       play a script (steps, taps, screenshots, checks)\n"
            "  --shots DIR         with --script: where screenshots go (default shots)\n"
            "  --dump-ui           print the UI tree when the run ends\n"
+           "  --level FILE        start straight in this level file (no boot, login or home)\n"
            "  --version           print the version\n"
            "  --help              print this text\n";
 }

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string scriptFile;          // --script: play this script (headless runs need no --frames)
     std::string shotsDir = "shots";  // --shots: where script screenshots go
     bool dumpUI = false;             // --dump-ui: print the UI tree when the run ends
+    std::string levelFile;           // --level: start straight in this level file
 
     bool showHelp = false;
     bool showVersion = false;

@@ -23,12 +23,13 @@ class AppInput : public eng::Component {
     void OnDrag(eng::Vec2 screen) { pointPos_ = screen; }
 
   protected:
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    // Listens to the presses the UI event system leaves to the scene.
+    void Awake() override;
+    void OnDestroy() override;
 
   private:
+    eng::EventToken down_ = 0, drag_ = 0, up_ = 0;
+    bool listening_ = false;
     bool isPointDown_ = false;
     eng::Vec2 pointPos_;
 };

@@ -25,8 +25,8 @@ class PuzzleServices {
     virtual void DontTouch() {}
     virtual void CanTouch() {}
     virtual void SetScaler(float /*factor*/) {}
-    virtual void OpenRevivePanel(GameFailType /*failType*/) {}
-    virtual void OpenWinPanel() {}
+    virtual void OpenRevivePanel(GameFailType failType);
+    virtual void OpenWinPanel();
     virtual void CloseLevelPanels() {}
     // KDReport
     virtual void ReportStartLevel(int /*level*/) {}

@@ -2,6 +2,10 @@
 // (silent, no save, level 1) until the app installs the real ones.
 #include "game/PuzzleServices.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace {
 PuzzleServices& Stub() {
     static PuzzleServices stub;
@@ -16,4 +20,15 @@ PuzzleServices& PuzzleServices::Current() {
 
 void PuzzleServices::Install(PuzzleServices* services) {
     installed = services;
+}
+
+// Until the revive dialog and the win screen exist the stand-in says what
+// would open, so headless runs can be checked from their log.
+void PuzzleServices::OpenRevivePanel(GameFailType failType) {
+    eng::Log::Info("stand-in: revive dialog for fail reason " +
+                   std::to_string(static_cast<int>(failType)));
+}
+
+void PuzzleServices::OpenWinPanel() {
+    eng::Log::Info("stand-in: win screen");
 }
