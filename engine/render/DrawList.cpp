@@ -55,6 +55,7 @@ bool DrawList::AddTriangle(const Vec3 (&w)[3], const Color (&colors)[3], Cull cu
         t.v[i].color = {To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
         if (uv) t.v[i].tex_coord = {uv[i].x, 1 - uv[i].y};
     }
+    t.queue = queue_;
     t.depth = depth / 3 + depthBias;
     t.texture = texture;
     triangles_.push_back(t);
@@ -73,7 +74,9 @@ void DrawList::AddBillboard(const Vec3& center, float size, const Color& color) 
 
 void DrawList::Draw() {
     std::stable_sort(triangles_.begin(), triangles_.end(),
-                     [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+                     [](const Triangle& a, const Triangle& b) {
+                         return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
+                     });
     size_t i = 0;
     while (i < triangles_.size()) {
         SDL_Texture* texture = triangles_[i].texture;

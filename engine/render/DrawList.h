@@ -30,6 +30,10 @@ class DrawList {
     // back in the draw order. False when culled or behind the near plane.
     bool AddTriangle(const Vec3 (&world)[3], const Color (&colors)[3], Cull cull = Cull::Back,
                      float depthBias = 0, SDL_Texture* texture = nullptr, const Vec2* uv = nullptr);
+    // Lower queues draw first whatever their depth (the ground goes under
+    // everything); triangles added from now on go into this one.
+    void SetQueue(int queue) { queue_ = queue; }
+
     // A quad facing the camera at `center`, `size` world units across.
     void AddBillboard(const Vec3& center, float size, const Color& color);
 
@@ -42,6 +46,7 @@ class DrawList {
 
     struct Triangle {
         SDL_Vertex v[3];
+        int queue;
         float depth;
         SDL_Texture* texture;
     };
@@ -53,6 +58,7 @@ class DrawList {
     float scaleX_, scaleY_;  // view to pixels at distance 1
     float halfW_, halfH_;
     float near_;
+    int queue_ = 2000;
     std::vector<Triangle> triangles_;
     std::vector<SDL_Vertex> batch_;
 };

@@ -47,6 +47,11 @@ int Material::PropertyToID(std::string_view name) {
     return it->second;
 }
 
+int Material::queue() const {
+    if (renderQueue > 0) return renderQueue;
+    return shader_ == "Ground" ? kQueueBackground : kQueueGeometry;
+}
+
 Material::Material(std::string shader, Color color) : shader_(std::move(shader)) {
     SetColor(kColor, color);
 }

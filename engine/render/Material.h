@@ -7,7 +7,7 @@
 //   "Outline"  the back faces pushed out by "_OutlineWidth" in "_OutlineColor":
 //              drawn behind the mesh they outline, they show as a rim
 //   "Ground"   "_Color" and "_Color2" in a checker of the global "_LevelSize"
-//              cells over the mesh's bounds
+//              cells over the mesh's bounds, under everything else
 // Every shader reads "_Offset": that many units further from the camera in
 // the draw order, so a back layer stays behind a front one it touches.
 #include <memory>
@@ -31,6 +31,14 @@ class Material {
     const std::string& shader() const { return shader_; }
     void SetShader(std::string shader) { shader_ = std::move(shader); }
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
+
+    // Draw order before depth: lower queues first. 0 means the shader's own
+    // (the background queue for "Ground", else geometry).
+    static constexpr int kQueueBackground = 1000;
+    static constexpr int kQueueGeometry = 2000;
+    static constexpr int kQueueTransparent = 3000;
+    int renderQueue = 0;
+    int queue() const;
 
     // Property ids stand for names: look them up once, use them every frame.
     static int PropertyToID(std::string_view name);

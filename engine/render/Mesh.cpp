@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/core/Log.h"
 
@@ -8,7 +10,20 @@ namespace eng {
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
     vertices_ = std::move(vertices);
+    outlineNormals_.clear();
     RecalculateBounds();
+}
+
+const std::vector<Vec3>& Mesh::OutlineNormals() const {
+    if (!outlineNormals_.empty() || normals_.size() != vertices_.size()) return outlineNormals_;
+    std::map<std::tuple<float, float, float>, Vec3> sums;
+    for (size_t i = 0; i < vertices_.size(); ++i)
+        sums[{vertices_[i].x, vertices_[i].y, vertices_[i].z}] += normals_[i];
+    outlineNormals_.reserve(vertices_.size());
+    // Left as sums: a box corner moves by one along each of its three faces'
+    // normals, so every face moves out by exactly one.
+    for (const Vec3& v : vertices_) outlineNormals_.push_back(sums[{v.x, v.y, v.z}]);
+    return outlineNormals_;
 }
 
 void Mesh::RecalculateBounds() {

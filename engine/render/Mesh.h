@@ -26,9 +26,15 @@ class Mesh {
     const std::vector<Vec2>& uv() const { return uv_; }
     const std::vector<uint32_t>& triangles() const { return triangles_; }
     const Bounds& bounds() const { return bounds_; }
+    // The normals of the vertices that share a position, summed, so a
+    // hard-edged mesh grows evenly when pushed out along them (outlines).
+    const std::vector<Vec3>& OutlineNormals() const;
 
     void SetVertices(std::vector<Vec3> vertices);
-    void SetNormals(std::vector<Vec3> normals) { normals_ = std::move(normals); }
+    void SetNormals(std::vector<Vec3> normals) {
+        normals_ = std::move(normals);
+        outlineNormals_.clear();
+    }
     void SetUV(std::vector<Vec2> uv) { uv_ = std::move(uv); }
     void SetTriangles(std::vector<uint32_t> triangles) { triangles_ = std::move(triangles); }
     void RecalculateBounds();
@@ -51,6 +57,7 @@ class Mesh {
     std::vector<Vec2> uv_;
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
+    mutable std::vector<Vec3> outlineNormals_;  // made on first use
 };
 
 }  // namespace eng

@@ -15,8 +15,9 @@ namespace {
 struct Placement {
     Mat4 world;
     Mat4 inverse;
+    Quat rotation;
     bool mirrored;
-    explicit Placement(const Mat4& m) : world(m), inverse(m.Inverse()) {
+    Placement(const Mat4& m, const Quat& r) : world(m), inverse(m.Inverse()), rotation(r) {
         float det = m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
                     m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
                     m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
@@ -65,11 +66,11 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
     }
 }
 
-// The back faces pushed out along their normals: a shell just larger than
-// the mesh that shows only round its edges.
+// The back faces pushed out along normals shared by every vertex at one
+// position: a closed shell just larger than the mesh, showing round its edges.
 void DrawOutline(DrawList& list, const Mesh& mesh, const Placement& p, const Material& m) {
     const auto& verts = mesh.vertices();
-    const auto& normals = mesh.normals();
+    const auto& normals = mesh.OutlineNormals();
     const auto& tris = mesh.triangles();
     if (normals.size() != verts.size()) return;
     const Color color = m.GetColor(Material::kOutlineColor);
@@ -81,7 +82,7 @@ void DrawOutline(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
         if (p.mirrored) std::swap(idx[1], idx[2]);
         Vec3 w[3];
         for (int k = 0; k < 3; ++k)
-            w[k] = p.world.MultiplyPoint(verts[idx[k]]) + p.Normal(normals[idx[k]]) * width;
+            w[k] = p.world.MultiplyPoint(verts[idx[k]]) + p.rotation * normals[idx[k]] * width;
         list.AddTriangle(w, c, DrawList::Cull::Front, m.GetFloat(Material::kOffset));
     }
 }
@@ -148,9 +149,10 @@ MaterialPtr MeshRenderer::material() {
 
 void MeshRenderer::Draw(DrawList& list) const {
     if (!mesh_ || mesh_->vertices().empty()) return;
-    Placement p(transform()->localToWorldMatrix());
+    Placement p(transform()->localToWorldMatrix(), transform()->rotation());
     for (const MaterialPtr& m : materials_) {
         if (!m) continue;
+        list.SetQueue(m->queue());
         const std::string& shader = m->shader();
         if (shader == "Outline")
             DrawOutline(list, *mesh_, p, *m);

@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 
 namespace eng {
 
@@ -50,7 +51,10 @@ void Renderer::RequestScreenshot(std::string path, std::function<void(bool)> don
 void Renderer::DrawCamera(const Camera& camera) {
     DrawList list(display_.renderer(), camera, display_.width(), display_.height(), lighting_);
     for (const Drawable* d : Drawable::enabled())
-        if (d->gameObject()->activeInHierarchy()) d->Draw(list);
+        if (d->gameObject()->activeInHierarchy()) {
+            list.SetQueue(Material::kQueueGeometry);
+            d->Draw(list);
+        }
     lastTriangles_ += list.size();
     list.Draw();
 }
