@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptPlayer.h"
@@ -40,13 +39,7 @@ int PlayScript(eng::Engine& engine, eng::Renderer& renderer, const CommandLine& 
         renderer.DrawFrame();
         return renderer.display().SaveScreenshot(path);
     };
-    o.worldToScreen = [](const eng::Vec3& world) -> std::optional<eng::Vec2> {
-        eng::Camera* camera = eng::Camera::main();
-        if (!camera) return std::nullopt;
-        eng::Vec3 p = camera->WorldToScreenPoint(world);
-        if (p.z <= 0) return std::nullopt;
-        return eng::Vec2{p.x, p.y};
-    };
+    o.worldToScreen = eng::WorldToScreenThroughMainCamera;
     eng::ScriptPlayer player(o);
     int rc = player.Run(engine, text.str());
     if (rc != 0) std::fprintf(stderr, "lumoro: %s\n", player.failure().c_str());

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/assets/ClipEndCall.h"
 #include "engine/ui/UIComponents.h"
 
 namespace eng {
@@ -80,6 +81,7 @@ ComponentRegistry& ComponentRegistry::Shared() {
     static ComponentRegistry* registry = [] {
         auto* r = new ComponentRegistry();
         RegisterUIComponents(*r);
+        r->Register<ClipEndCall>("ClipEndCall");
         return r;
     }();
     return *registry;

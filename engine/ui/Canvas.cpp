@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -184,6 +185,14 @@ void Canvas::DrawAll(Display& display) {
     if (!display.IsOpen()) return;
     UIPainter painter(display.renderer(), display.height());
     for (Canvas* c : All()) c->Draw(painter);
+}
+
+std::optional<Vec2> WorldToScreenThroughMainCamera(const Vec3& world) {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    Vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0) return std::nullopt;
+    return Vec2{p.x, p.y};
 }
 
 bool IsInteractableInHierarchy(const GameObject* g) {

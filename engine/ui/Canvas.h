@@ -4,6 +4,7 @@
 // "UI camera" is the mapping between canvas world space (screen pixels, y
 // up, origin at the lower left) and the screen. Children draw and take
 // hits in sibling order: a later sibling lies over an earlier one.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,11 @@ class Canvas : public Component {
     float scale_ = 1;
     static inline Vec2 fallbackScreen_{720, 1280};
 };
+
+// A point of the 3D scene as screen pixels (y up) through the main camera;
+// none without a camera or behind it. Canvas world points are screen pixels,
+// so this is also where a UI effect over a board object starts.
+std::optional<Vec2> WorldToScreenThroughMainCamera(const Vec3& world);
 
 // Whether every canvas group above `g` (itself included) lets it take input.
 bool IsInteractableInHierarchy(const GameObject* g);

@@ -182,9 +182,27 @@ void ScrollRect::LateUpdate() {
     Step(Time::unscaledDeltaTime());
 }
 
+void ScrollRect::OnEnable() {
+    // Dragging a linked scrollbar moves the view.
+    Weak<ScrollRect> self(this);
+    hLinked_ = horizontalScrollbar_;
+    vLinked_ = verticalScrollbar_;
+    if (horizontalScrollbar_)
+        hToken_ = horizontalScrollbar_->onValueChanged.Add([self](float v) {
+            if (ScrollRect* s = self.Get()) s->SetHorizontalNormalizedPosition(v);
+        });
+    if (verticalScrollbar_)
+        vToken_ = verticalScrollbar_->onValueChanged.Add([self](float v) {
+            if (ScrollRect* s = self.Get()) s->SetVerticalNormalizedPosition(v);
+        });
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};
+    if (Scrollbar* h = hLinked_.Get()) h->onValueChanged.Remove(hToken_);
+    if (Scrollbar* v = vLinked_.Get()) v->onValueChanged.Remove(vToken_);
+    hToken_ = vToken_ = 0;
 }
 
 void ScrollRect::Step(float dt) {

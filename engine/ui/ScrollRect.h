@@ -6,6 +6,7 @@
 // drag handlers; a drag along an axis the view does not scroll is declined
 // so an enclosing view (a pager) can take it.
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,6 +63,7 @@ class ScrollRect : public Component,
     static void Describe(ComponentFields& f);
 
   protected:
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -85,6 +87,8 @@ class ScrollRect : public Component,
     bool dragging_ = false;
     Vec2 pointerStart_, contentStart_, prevPosition_;
     bool hasPrev_ = false;
+    Weak<Scrollbar> hLinked_, vLinked_;  // what OnEnable listened to
+    EventToken hToken_ = 0, vToken_ = 0;
 };
 
 }  // namespace eng

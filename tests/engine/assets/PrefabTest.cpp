@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ClipEndCall.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
+#include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -158,6 +160,25 @@ TEST_F(PrefabTest, ReportsWhatItCannotSetAndBuildsTheRest) {
     std::string error;
     EXPECT_FALSE(Prefab::Parse("{\"children\": 3}", "k", error));
     EXPECT_FALSE(Prefab::Parse("{nope", "k", error));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefabTest, AClipEndCallsANamedMethodAbove) {
+    GameObject* root = GameObject::Create("Root");
+    auto* probe = root->AddComponent<Probe>();
+    GameObject* child = GameObject::Create("Anim", root->transform(), false);
+    auto* anim = child->AddComponent<Animation>();
+    auto* call = child->AddComponent<ClipEndCall>();
+    call->method = "OnClipEnd";
+    call->argument = "shown";
+    call->clip = "open";
+    child->SetActive(true);
+    anim->onClipEnd.Raise("close");
+    anim->onClipEnd.Raise("open");
+    EXPECT_EQ(probe->calls, std::vector<std::string>{"clip shown"});
 }
 
 }  // namespace

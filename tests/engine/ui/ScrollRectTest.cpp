@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "engine/ui/Slider.h"
 
 using namespace eng;
 
@@ -84,6 +85,33 @@ TEST(ScrollView, ReportsMovesAndDeclinesSidewaysDrags) {
     EXPECT_FALSE(l.scroll->OnBeginDrag(e));
     e.position = e.pressPosition + Vec2{5, 50};
     EXPECT_TRUE(l.scroll->OnBeginDrag(e));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Slider, PressAndDragSetTheValueAlongItsRect) {
+    UIScene s;
+    GameObject* g = GameObject::Create<RectTransform>("Slider", s.canvasObject->transform());
+    static_cast<RectTransform*>(g->transform())
+        ->SetSizeDelta({400, 40});  // x 160..560 on the canvas
+    g->AddComponent<Image>();
+    auto* slider = g->AddComponent<Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    slider->wholeNumbers = true;
+    std::vector<float> seen;
+    slider->onValueChanged.Add([&](float v) { seen.push_back(v); });
+    s.Frames(1);
+    Input::QueuePointerDown(s.At(260, 640));
+    s.Frames(1);
+    Input::QueuePointerMove(s.At(460, 640));
+    s.Frames(1);
+    Input::QueuePointerMove(s.At(900, 640));  // past the end
+    Input::QueuePointerUp(s.At(900, 640));
+    s.Frames(1);
+    EXPECT_EQ(seen, (std::vector<float>{3, 8, 10}));
 }
 
 }  // namespace
