@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/CommandLine.h"
+#include "core/SceneMgr.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -82,6 +83,11 @@ int RunGame(const CommandLine& cl) {
             renderer.Install();
             renderer.AddOverlay(100, [](eng::Display& d) { eng::Canvas::DrawAll(d); });
             std::string levelError;
+            if (cl.levelFile.empty()) {
+                // The game boots from its first scene: loading screen, boot object, login.
+                SceneMgr::RegisterScenes();
+                engine.scenes().LoadSceneNow(SceneMgr::kFirstScene);
+            }
             if (!cl.levelFile.empty() && !StartLevelFromFile(cl.levelFile, levelError)) {
                 std::fprintf(stderr, "lumoro: %s\n", levelError.c_str());
                 rc = 1;

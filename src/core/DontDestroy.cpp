@@ -2,15 +2,21 @@
 
 #include <optional>
 
+#include "config/ConfigMgr.h"
+#include "core/App.h"
+#include "core/AppGates.h"
 #include "core/EventMgr.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
 #include "core/SceneMgr.h"
 #include "data/DataMgr.h"
+#include "data/PowerMgr.h"
+#include "data/UserItemMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "net/MyHttp.h"
+#include "platform/KDReport.h"
 #include "platform/MyAndroid.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
@@ -52,12 +58,17 @@ eng::GameObject* DontDestroy::CreateBootObject() {
     go->AddComponent<EventMgr>();
     go->AddComponent<MyHttp>();
     go->AddComponent<SceneMgr>();
+    go->AddComponent<ConfigMgr>();
+    go->AddComponent<UserItemMgr>();
+    go->AddComponent<PowerMgr>();
     go->AddComponent<DontDestroy>();
     return go;
 }
 
 void DontDestroy::Awake() {
     sInstance = this;
+    AppGates::sIsWinStreakOpen = [] { return App::IsWinStreakOpen(); };
+    AppGates::sNXCoinsReward = [] { return onlineConfig().nXCoinsReward; };
     eng::Engine::DontDestroyOnLoad(gameObject());
     MyAndroid::sOnRestart = [] {
         if (sInstance) sInstance->isReStart = true;
@@ -78,8 +89,17 @@ eng::Routine DontDestroy::BootRoutine() {
     PlayerInfo::Get().Init();
     MyPlatformUtils::Init();
     if (MyHttp* http = MyHttp::Instance()) http->GetOnlineConfig();
+    if (ConfigMgr* config = ConfigMgr::Instance()) {
+        StartRoutine(config->AsyncInit());
+        if (!tablesReady)
+            tablesReady = [] {
+                return !ConfigMgr::Instance() || ConfigMgr::Instance()->isConfigReady();
+            };
+    }
     StartLogin();
+    KDReport::EnterLoading();
     co_await eng::WaitUntil([this] { return completeLogin; });
+    KDReport::FinishLoading();
     MyPlatformUtils::WXInfo("====> ready to mainScene");
     bootElapsedMs = static_cast<double>(MyTimeUtils::Now() - bootStartMs);
     MyLog::Info(eng::StrFormat("spend {0} ms", static_cast<int64_t>(bootElapsedMs)));

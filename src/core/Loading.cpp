@@ -7,11 +7,17 @@
 
 #include "core/DontDestroy.h"
 #include "core/MyLog.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 Loading::Loading() = default;
 
@@ -19,10 +25,30 @@ Loading::~Loading() {
     if (sInstance == this) sInstance = nullptr;
 }
 
-eng::GameObject* Loading::CreateLoadingScreen() {
-    eng::GameObject* go = eng::GameObject::Create("Loading");
-    go->AddComponent<Loading>();
-    return go;
+void Loading::Describe(eng::ComponentFields& f) {
+    f.Add("_imgProgress", &Loading::_imgProgress);
+    f.Add("_lbProgress", &Loading::_lbProgress);
+    f.Add("_loginMaskBtn", &Loading::_loginMaskBtn);
+    f.Add("_beianBtn", &Loading::_beianBtn);
+    f.Add("testOpenId", &Loading::testOpenId);
+    f.Add("mDeleteLocalData", &Loading::mDeleteLocalData);
+    f.Method("OnLoginMaskClick", &Loading::OnLoginMaskClick);
+    f.Method("OnBeianClick", &Loading::OnBeianClick);
+}
+
+void Loading::CreateLoadingScreen() {
+    eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
+    auto bare = [] { eng::GameObject::Create("Loading")->AddComponent<Loading>(); };
+    if (!catalog) {
+        bare();
+        return;
+    }
+    catalog->Load<eng::Prefab>(kPrefabKey, [bare](eng::PrefabPtr prefab) {
+        if (prefab)
+            prefab->Instantiate(nullptr);
+        else
+            bare();
+    });
 }
 
 void Loading::Awake() {
@@ -60,6 +86,8 @@ void Loading::Update() {
 void Loading::SetProgress(float progress) {
     m_progressValue = std::clamp(progress, 0.0f, 1.0f);
     m_progressText = eng::StrFormat("{0}%", static_cast<int>(std::floor(m_progressValue * 100)));
+    if (eng::Image* bar = _imgProgress.Get()) bar->SetFillAmount(m_progressValue);
+    if (eng::Text* label = _lbProgress.Get()) label->SetText(m_progressText);
 }
 
 void Loading::OnLoginMaskClick() {

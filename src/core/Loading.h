@@ -6,6 +6,13 @@
 
 #include "engine/core/Component.h"
 
+namespace eng {
+class Button;
+class ComponentFields;
+class Image;
+class Text;
+}  // namespace eng
+
 class Loading : public eng::Component {
   public:
     static constexpr float kFakeTime = 2.5f;
@@ -17,8 +24,12 @@ class Loading : public eng::Component {
     static Loading* Instance() { return sInstance; }
     const char* TypeName() const override { return "Loading"; }
 
-    // The first scene's content: the loading screen object.
-    static eng::GameObject* CreateLoadingScreen();
+    // The layout of the loading screen (catalog key of its template).
+    static constexpr const char* kPrefabKey = "prefabs/boot/UI_Loading";
+    // The first scene's content: the loading screen from its template (a
+    // bare object with the component when the template cannot load).
+    static void CreateLoadingScreen();
+    static void Describe(eng::ComponentFields& f);
 
     // Clamps to 0..1, fills the bar and shows "{0}%" of the whole percents.
     void SetProgress(float progress);
@@ -29,6 +40,11 @@ class Loading : public eng::Component {
     void OnLoginMaskClick();
     // The filing button: the national ICP-filing page in the browser.
     void OnBeianClick();
+
+    eng::Weak<eng::Image> _imgProgress;
+    eng::Weak<eng::Text> _lbProgress;
+    eng::Weak<eng::Button> _loginMaskBtn;
+    eng::Weak<eng::Button> _beianBtn;
 
     std::string testOpenId;
     bool mDeleteLocalData = false;

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Loading.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -14,6 +15,7 @@ SceneMgr::~SceneMgr() {
 }
 
 void SceneMgr::RegisterScenes() {
+    eng::ComponentRegistry::Shared().Register<Loading>("Loading");
     eng::SceneManager& scenes = eng::Engine::Get().scenes();
     scenes.Register(kFirstScene, [](eng::Scene&) { Loading::CreateLoadingScreen(); });
     scenes.Register(kMainScene, [](eng::Scene&) { App::CreateShell(); });

@@ -3,7 +3,9 @@
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
 #include "data/DataMgr.h"
+#include "data/PowerMgr.h"
 #include "data/TempLocalData.h"
+#include "data/UserItemMgr.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
 
@@ -16,6 +18,9 @@ void DataMgr::OnGameDataReady() {
         player.isNewUser = true;
         mGameData.registTimeMs = MyTimeUtils::Now();
     }
+    // In this order: energy reads the week card the items bind.
+    if (UserItemMgr* items = UserItemMgr::Instance()) items->Init();
+    if (PowerMgr* power = PowerMgr::Instance()) power->Init();
     MyPlatformUtils::KDReportUserSetOnGameLogin(GetLevel(), mGameData.totalWatchedVideoCount,
                                                 mGameData.totalShareCount);
     if (TempLocalData::LocalGameVersion() != player.version) {
