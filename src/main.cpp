@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/CommandLine.h"
+#include "core/DontDestroy.h"
 #include "core/SceneMgr.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
@@ -73,6 +74,11 @@ int RunGame(const CommandLine& cl) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                     if (e.type == SDL_QUIT) engine.Quit();
+                    // A minimised window is the desktop's going to the background.
+                    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                                      e.window.event == SDL_WINDOWEVENT_RESTORED))
+                        engine.SendMessage(DontDestroy::kObjectName, "OnApplicationPause",
+                                           e.window.event == SDL_WINDOWEVENT_MINIMIZED ? "1" : "0");
                     eng::Input::FeedSdlEvent(e);
                 }
             });

@@ -199,9 +199,18 @@ void MyHttp::OnLoginReply(const std::string& text, const BoolCallback& callback)
         if (!data) throw std::runtime_error("===>the save is not loaded");
         const bool forced =
             DontDestroy::Instance() && DontDestroy::Instance()->isForceNeedGetServiceData;
-        switch (DecideSaveMerge(forced, serverVersion, data->LocalDataVersionForSync())) {
+        const SaveMerge merge =
+            DecideSaveMerge(forced, serverVersion, data->LocalDataVersionForSync());
+        MyLog::Info("===>signed in as " + openId);
+        MyLog::Info(std::string("===>save merge: ") +
+                    (merge == SaveMerge::TakeServer    ? "take server"
+                     : merge == SaveMerge::UploadLocal ? "upload local"
+                                                       : "nothing"));
+        switch (merge) {
             case SaveMerge::TakeServer:
-                data->SyncServerData(gameData);
+                // A player the server knows but holds no save for starts afresh
+                // rather than keeping another player's record.
+                data->SyncServerData(gameData.empty() ? "{}" : gameData);
                 TempLocalData::SetLocalDataVersion(serverVersion);
                 data->Save();
                 break;

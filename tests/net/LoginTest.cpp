@@ -80,9 +80,12 @@ TEST_F(Login, TheMergeFollowsOpenIdAndDataVersions) {
         int expectVersion;
     };
     const Case cases[] = {
-        {"equal", "openA", 5, 5, 3, false, 5},      {"server newer", "openA", 5, 7, 7, false, 8},
-        {"local newer", "openA", 7, 5, 3, true, 7}, {"other player", "openB", 9, 2, 7, false, 3},
+        {"equal", "openA", 5, 5, 3, false, 5},
+        {"server newer", "openA", 5, 7, 7, false, 8},
+        {"local newer", "openA", 7, 5, 3, true, 7},
+        {"other player", "openB", 9, 2, 7, false, 3},
         {"fresh device", "", 1, 4, 7, false, 5},
+        {"other player without a server save", "openB", 9, 0, 1, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +97,8 @@ TEST_F(Login, TheMergeFollowsOpenIdAndDataVersions) {
         DontDestroy::ResetStatics();
         Boot();
         SignIn("openA");
-        transport->Reply("/login", LoginReply("openA", c.serverVersion, SaveAtLevel(7)));
+        transport->Reply(
+            "/login", LoginReply("openA", c.serverVersion, c.serverVersion ? SaveAtLevel(7) : ""));
         Frames(1);
         EXPECT_EQ(Level(), c.expectLevel);
         EXPECT_EQ(transport->Count("/upload"), c.expectUpload ? 1u : 0u);
