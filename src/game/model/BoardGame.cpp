@@ -273,42 +273,20 @@ void BoardGame::BoxMove(BoardPoint mouse, float stepTime) {
     float dx = mouse.x - c.x, dz = mouse.y - c.y;
     int stepX = dx < 0 ? -1 : 1, stepY = dz < 0 ? -1 : 1;
 
-    nodes_.clear();
-    bool allX = true, allY = true;
-    for (const MoveBox& m : held_) {
-        BoardBox& b = *data_.Boxes[m.box];
-        Vec2i cell = data_.Vector3ToNode(b.Position, true);
-        GameColor color = IsHideKind(b.Prop()) && !b.CanExit() ? GameColor::GRAY : b.Color();
-        for (Vec2i o : b.Offsets()) nodes_.push_back({cell + o, color});
-        allX = allX && b.CanXMove();
-        allY = allY && b.CanYMove();
-    }
-    bool canX = allX, canY = allY;
-    for (const MoveNode& n : nodes_) {
-        canX = canX && data_.NodeIsFree(n.Pos + Vec2i{stepX, 0}, n.Color);
-        canY = canY && data_.NodeIsFree(n.Pos + Vec2i{0, stepY}, n.Color);
-    }
-
+    HeldStepTest test = TestHeldStep(stepX, stepY);
+    bool canX = test.canX, canY = test.canY;
     bool centred = false;
-    if (canX && canY) {
-        bool diagonalBlocked = false;
-        for (const MoveNode& n : nodes_)
-            if (!data_.NodeIsFree(n.Pos + Vec2i{stepX, stepY}, n.Color)) {
-                diagonalBlocked = true;
-                break;
-            }
-        if (diagonalBlocked) {
-            auto nearCentre = [](float v) {
-                float frac = v - std::trunc(v);
-                return frac > 0.45f && frac < 0.55f;
-            };
-            if (std::fabs(dx) > std::fabs(dz)) {
-                canY = false;
-                centred = nearCentre(p.x);
-            } else {
-                canX = false;
-                centred = nearCentre(p.y);
-            }
+    if (canX && canY && !test.diagonalFree) {
+        auto nearCentre = [](float v) {
+            float frac = v - std::trunc(v);
+            return frac > 0.45f && frac < 0.55f;
+        };
+        if (std::fabs(dx) > std::fabs(dz)) {
+            canY = false;
+            centred = nearCentre(p.x);
+        } else {
+            canX = false;
+            centred = nearCentre(p.y);
         }
     }
 
@@ -327,6 +305,26 @@ void BoardGame::BoxMove(BoardPoint mouse, float stepTime) {
         b.Position = &b == &first ? next : next + m.offset;
     }
     CheckExits();
+}
+
+HeldStepTest BoardGame::TestHeldStep(int stepX, int stepY) {
+    nodes_.clear();
+    bool allX = true, allY = true;
+    for (const MoveBox& m : held_) {
+        BoardBox& b = *data_.Boxes[m.box];
+        Vec2i cell = data_.Vector3ToNode(b.Position, true);
+        GameColor color = IsHideKind(b.Prop()) && !b.CanExit() ? GameColor::GRAY : b.Color();
+        for (Vec2i o : b.Offsets()) nodes_.push_back({cell + o, color});
+        allX = allX && b.CanXMove();
+        allY = allY && b.CanYMove();
+    }
+    HeldStepTest t{allX, allY, true};
+    for (const MoveNode& n : nodes_) {
+        t.canX = t.canX && data_.NodeIsFree(n.Pos + Vec2i{stepX, 0}, n.Color);
+        t.canY = t.canY && data_.NodeIsFree(n.Pos + Vec2i{0, stepY}, n.Color);
+        t.diagonalFree = t.diagonalFree && data_.NodeIsFree(n.Pos + Vec2i{stepX, stepY}, n.Color);
+    }
+    return t;
 }
 
 int BoardGame::CheckExits() {

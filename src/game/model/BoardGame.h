@@ -27,6 +27,13 @@ struct AddTimeStep {
     int seconds = 0;
 };
 
+// The drag step's free tests for the held boxes as they stand now.
+struct HeldStepTest {
+    bool canX = false;          // one cell by (stepX, 0)
+    bool canY = false;          // one cell by (0, stepY)
+    bool diagonalFree = false;  // the cell by (stepX, stepY) as well
+};
+
 // One barrier record landing on a door: which door, which band column index.
 struct BarrierPlacement {
     int exit = -1;
@@ -67,6 +74,10 @@ class BoardGame {
     // One physics step of the drag towards the pointer's ground point.
     void DragStep(BoardPoint pointerGround, float stepTime);
     void BoxMove(BoardPoint mousePos, float stepTime);
+    // What the drag step asks before it moves the held boxes: whether every
+    // cell they would enter is free for them and their kinds allow the axis.
+    // The level tools walk boxes over the board with it.
+    HeldStepTest TestHeldStep(int stepX, int stepY);
     // Leaving test after a drag step; returns how many boxes left.
     int CheckExits();
     void OnPointUp();

@@ -51,6 +51,36 @@ TEST(DragStep, AxisChoiceDiagonalAndCaps) {
     }
 }
 
+// The free tests the drag step makes, as the level tools ask them: a linked
+// pair is tested as one, a gate of another colour blocks, an arrow forbids an axis.
+TEST(DragStep, HeldStepTestSeesWhatTheStepWouldMeet) {
+    FakeKinds arrow{2};
+    LevelConfig c = EmptyLevel(5, 4);
+    c.map[4][2] = 101;              // pink gate at (3, 1)
+    AddBox(c, 2, C::RED, {1, 1});   // lying domino on (1, 1) and (2, 1)
+    AddBox(c, 1, C::RED, {1, 2});   // linked to it from above
+    AddBox(c, 1, C::PINK, {0, 0});  // on the diagonal down-left
+    AddBox(c, 1, C::RED, {4, 3}, LevelBoxProp::Arrow, {1});
+    c.links.push_back({Framed({1, 1}), LevelDirection::Up, 0});
+    BoardGame g(c, "lv.json");
+
+    ASSERT_TRUE(g.SelectBox(CellCentre({2, 1})));
+    ASSERT_EQ(g.Held().size(), 2u);
+    HeldStepTest upRight = g.TestHeldStep(1, 1);
+    EXPECT_FALSE(upRight.canX);  // the domino's right end meets the gate
+    EXPECT_TRUE(upRight.canY);   // the partner's own cell does not block the domino
+    HeldStepTest downLeft = g.TestHeldStep(-1, -1);
+    EXPECT_TRUE(downLeft.canX);
+    EXPECT_TRUE(downLeft.canY);
+    EXPECT_FALSE(downLeft.diagonalFree);
+    g.OnPointUp();
+
+    ASSERT_TRUE(g.SelectBox(CellCentre({4, 3})));
+    HeldStepTest arrowStep = g.TestHeldStep(-1, -1);
+    EXPECT_TRUE(arrowStep.canX);
+    EXPECT_FALSE(arrowStep.canY);
+}
+
 TEST(DragStep, HiddenBoxCannotEnterItsGate) {
     FakeKinds hide{24};
     LevelConfig c = EmptyLevel(4, 3);

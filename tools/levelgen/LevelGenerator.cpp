@@ -1,0 +1,434 @@
+#include "levelgen/LevelGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "game/model/BoxPropRegistry.h"
+#include "game/model/ShapeCatalog.h"
+#include "levelcheck/BoardRunner.h"
+#include "levelgen/LevelSketch.h"
+
+namespace {
+
+using Rng = std::mt19937;
+
+constexpr GameColor kColours[] = {
+    GameColor::RED,   GameColor::PINK,       GameColor::YELLOW,    GameColor::ORANGE,
+    GameColor::GREEN, GameColor::DARK_GREEN, GameColor::DARK_BLUE, GameColor::LIGHT_BLUE,
+    GameColor::CYAN,  GameColor::PURPLE,
+};
+constexpr int kSolvingSeconds = 3600;  // no countdown pressure while measuring
+
+int Uniform(Rng& rng, int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+bool Chance(Rng& rng, float p) {
+    return std::uniform_real_distribution<float>(0, 1)(rng) < p;
+}
+template <class T>
+const T& Pick(Rng& rng, const std::vector<T>& v) {
+    return v[static_cast<size_t>(Uniform(rng, 0, static_cast<int>(v.size()) - 1))];
+}
+
+bool Horizontal(LevelDirection d) {
+    return d == LevelDirection::Up || d == LevelDirection::Down;
+}
+
+// One board being drawn for a plan.
+class Draft {
+  public:
+    Draft(const LevelPlan& plan, Rng& rng, std::vector<Element> features)
+        : plan_(plan), rng_(rng), features_(std::move(features)) {}
+
+    LevelConfig Make();
+
+  private:
+    bool Has(Element e) const {
+        return std::find(features_.begin(), features_.end(), e) != features_.end();
+    }
+    bool Free(Vec2i cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < plan_.columns && cell.y < plan_.rows &&
+               owner_[cell.x][cell.y] < 0 && c_.map[cell.x + 1][cell.y + 1] == 1;
+    }
+    int EdgeLength(LevelDirection d) const { return Horizontal(d) ? plan_.columns : plan_.rows; }
+    void PlaceDoors();
+    bool Fits(GameColor colour, const BoxShape& shape) const;
+    bool PlaceBox(GameColor colour, const std::vector<const BoxShape*>& shapes,
+                  LevelBoxProp kind = LevelBoxProp::Normal);
+    void PlaceBoxes();
+    void AddGates();
+    void AddLinks(int unlockCount);
+    void ConvertDoors(LevelExitProp kind, int count, int maxValue);
+    void AddCrates(int type);
+    void AddBoxKinds();
+
+    const LevelPlan& plan_;
+    Rng& rng_;
+    std::vector<Element> features_;
+    LevelConfig c_;
+    std::vector<GameColor> colours_;
+    std::vector<std::vector<int>> owner_;  // board cell -> box index, -1 free
+};
+
+void Draft::PlaceDoors() {
+    std::vector<std::vector<bool>> taken(4);
+    for (int d = 0; d < 4; ++d) taken[d].assign(EdgeLength(LevelDirection(d)), false);
+    int doors = static_cast<int>(colours_.size());
+    for (size_t k = 0; k < colours_.size(); ++k)
+        if (Chance(rng_, 0.15f + 0.2f * (plan_.level > 60))) ++doors;
+    for (int k = 0; k < doors; ++k) {
+        GameColor colour = colours_[static_cast<size_t>(k) % colours_.size()];
+        int roll = Uniform(rng_, 0, 99);
+        int width = roll < 30 ? 1 : roll < 75 ? 2 : 3;
+        for (int tries = 0; tries < 40; ++tries) {
+            auto edge = LevelDirection(Uniform(rng_, 0, 3));
+            int length = EdgeLength(edge);
+            int w = std::min(width, length);
+            int first = Uniform(rng_, 0, length - w);
+            auto& t = taken[static_cast<int>(edge)];
+            bool clear = true;
+            for (int i = first; i < first + w; ++i) clear = clear && !t[i];
+            if (!clear) continue;
+            for (int i = first; i < first + w; ++i) t[i] = true;
+            c_.exits.push_back(
+                {edge, DoorPos(c_, edge, first), colour, w, LevelExitProp::Normal, 0, {}});
+            break;
+        }
+    }
+}
+
+bool Draft::Fits(GameColor colour, const BoxShape& shape) const {
+    for (const LevelExitConfig& e : c_.exits)
+        if (e.color == colour && (Horizontal(e.direction) ? shape.size.x : shape.size.y) <= e.width)
+            return true;
+    return false;
+}
+
+bool Draft::PlaceBox(GameColor colour, const std::vector<const BoxShape*>& shapes,
+                     LevelBoxProp kind) {
+    std::vector<const BoxShape*> fitting;
+    for (const BoxShape* s : shapes)
+        if (colour == GameColor::GRAY || Fits(colour, *s)) fitting.push_back(s);
+    if (fitting.empty()) return false;
+    const BoxShape& shape = *Pick(rng_, fitting);
+    if (shape.size.x > plan_.columns || shape.size.y > plan_.rows) return false;
+    Vec2i anchor{Uniform(rng_, 0, plan_.columns - shape.size.x),
+                 Uniform(rng_, 0, plan_.rows - shape.size.y)};
+    for (const BoxOffset& o : shape.cells)
+        if (!Free(anchor + o.pos)) return false;
+    int index = static_cast<int>(c_.boxes.size());
+    for (const BoxOffset& o : shape.cells) owner_[anchor.x + o.pos.x][anchor.y + o.pos.y] = index;
+    c_.boxes.push_back({shape.id, colour, anchor + Vec2i{1, 1}, kind, {}});
+    return true;
+}
+
+void Draft::PlaceBoxes() {
+    std::vector<const BoxShape*> shapes;
+    for (const BoxShape& s : ShapeCatalog::Get().Shapes())
+        if (static_cast<int>(s.cells.size()) <= plan_.maxBoxCells) shapes.push_back(&s);
+    const int cells = plan_.columns * plan_.rows;
+    const int target = static_cast<int>(plan_.fill * cells);
+    int covered = 0, misses = 0;
+    size_t turn = static_cast<size_t>(Uniform(rng_, 0, int(colours_.size()) - 1));
+    while (covered < target && misses < 400) {
+        GameColor colour = colours_[turn % colours_.size()];
+        if (PlaceBox(colour, shapes)) {
+            covered += static_cast<int>(ShapeCatalog::Get().Find(c_.boxes.back().id)->cells.size());
+            ++turn;
+        } else {
+            ++misses;
+            if (misses % 20 == 0) ++turn;
+        }
+    }
+    if (Has(Element::Gray)) {
+        LevelBoxProp kind = BoxPropRegistry::KindBuilt(LevelBoxProp::Unbreakable)
+                                ? LevelBoxProp::Unbreakable
+                                : LevelBoxProp::Normal;
+        int grays = 1 + plan_.level / 400;
+        for (int tries = 0; grays > 0 && tries < 200; ++tries)
+            if (PlaceBox(GameColor::GRAY, shapes, kind)) --grays;
+    }
+}
+
+// Gate cells of a door's colour in front of it: other colours may not wait there.
+void Draft::AddGates() {
+    int gates = Uniform(rng_, 2, 4 + plan_.level / 300);
+    for (int tries = 0; gates > 0 && tries < 60; ++tries) {
+        const LevelExitConfig& e = Pick(rng_, c_.exits);
+        Vec2i start = e.pos - Vec2i{1, 1};
+        Vec2i along = Horizontal(e.direction) ? Vec2i{1, 0} : Vec2i{0, 1};
+        Vec2i in = e.direction == LevelDirection::Up     ? Vec2i{0, -1}
+                   : e.direction == LevelDirection::Down ? Vec2i{0, 1}
+                   : e.direction == LevelDirection::Left ? Vec2i{1, 0}
+                                                         : Vec2i{-1, 0};
+        if (e.direction == LevelDirection::Up) start.y = plan_.rows - 1;
+        if (e.direction == LevelDirection::Down) start.y = 0;
+        if (e.direction == LevelDirection::Left) start.x = 0;
+        if (e.direction == LevelDirection::Right) start.x = plan_.columns - 1;
+        Vec2i cell = start + along * Uniform(rng_, 0, e.width - 1) + in * Uniform(rng_, 1, 2);
+        if (!Free(cell)) continue;
+        c_.map[cell.x + 1][cell.y + 1] = static_cast<int>(e.color);
+        --gates;
+    }
+}
+
+void Draft::AddLinks(int unlockCount) {
+    int links = Uniform(rng_, 1, 1 + plan_.level / 300);
+    std::vector<bool> linked(c_.boxes.size(), false);
+    for (const LevelLinkConfig& l : c_.links) linked[owner_[l.pos.x - 1][l.pos.y - 1]] = true;
+    for (int tries = 0; links > 0 && tries < 200; ++tries) {
+        Vec2i cell{Uniform(rng_, 0, plan_.columns - 1), Uniform(rng_, 0, plan_.rows - 1)};
+        int a = owner_[cell.x][cell.y];
+        if (a < 0 || linked[a] || c_.boxes[a].color == GameColor::GRAY) continue;
+        auto dir = LevelDirection(Uniform(rng_, 0, 3));
+        Vec2i n = cell + DirectionStep(dir);
+        if (n.x < 0 || n.y < 0 || n.x >= plan_.columns || n.y >= plan_.rows) continue;
+        int b = owner_[n.x][n.y];
+        if (b < 0 || b == a || linked[b] || c_.boxes[b].color == GameColor::GRAY) continue;
+        linked[a] = linked[b] = true;
+        c_.links.push_back({cell + Vec2i{1, 1}, dir, unlockCount});
+        if (c_.boxes[a].propType == LevelBoxProp::Normal)
+            c_.boxes[a].propType = unlockCount ? LevelBoxProp::Link2 : LevelBoxProp::Link;
+        if (c_.boxes[b].propType == LevelBoxProp::Normal)
+            c_.boxes[b].propType = unlockCount ? LevelBoxProp::Link2 : LevelBoxProp::Link;
+        --links;
+    }
+}
+
+void Draft::ConvertDoors(LevelExitProp kind, int count, int maxValue) {
+    std::vector<size_t> plain;
+    for (size_t i = 0; i < c_.exits.size(); ++i)
+        if (c_.exits[i].propType == LevelExitProp::Normal) plain.push_back(i);
+    std::shuffle(plain.begin(), plain.end(), rng_);
+    for (size_t k = 0; k < plain.size() && static_cast<int>(k) < count; ++k) {
+        c_.exits[plain[k]].propType = kind;
+        c_.exits[plain[k]].propValue =
+            Uniform(rng_, kind == LevelExitProp::Frozen ? 1 : 0, maxValue);
+    }
+}
+
+// A crate over a box: static crates hide it in place, movable ones carry it.
+void Draft::AddCrates(int type) {
+    if (!c_.woods) c_.woods.emplace();
+    int crates = Uniform(rng_, 1, 1 + plan_.level / 400);
+    int others = static_cast<int>(c_.boxes.size()) - crates;
+    for (int tries = 0; crates > 0 && tries < 50; ++tries) {
+        const LevelBoxConfig& b = Pick(rng_, c_.boxes);
+        if (b.propType != LevelBoxProp::Normal || b.color == GameColor::GRAY) continue;
+        bool covered = false;
+        for (const LevelWoodConfig& w : *c_.woods) covered = covered || w.pos == b.pos;
+        if (covered) continue;
+        c_.woods->push_back({b.id, b.pos, Uniform(rng_, 1, std::clamp(others / 3, 1, 4)), type});
+        --crates;
+    }
+}
+
+// Box kinds that need only a value the generator can choose.
+void Draft::AddBoxKinds() {
+    auto some = [&](LevelBoxProp kind, auto values) {
+        int count = Uniform(rng_, 1, 2 + plan_.level / 300);
+        for (int tries = 0; count > 0 && tries < 40; ++tries) {
+            LevelBoxConfig& b =
+                c_.boxes[static_cast<size_t>(Uniform(rng_, 0, int(c_.boxes.size()) - 1))];
+            if (b.propType != LevelBoxProp::Normal || b.color == GameColor::GRAY) continue;
+            std::optional<std::vector<int>> v = values(b);
+            if (!v) continue;
+            b.propType = kind;
+            b.propValue = *v;
+            --count;
+        }
+    };
+    if (Has(Element::Arrow))
+        some(LevelBoxProp::Arrow, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
+            // Along x leaves by the side doors only, along y by the top and bottom.
+            const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
+            std::vector<int> axes;
+            for (const LevelExitConfig& e : c_.exits)
+                if (e.color == b.color) {
+                    if (Horizontal(e.direction) && s.size.x <= e.width) axes.push_back(2);
+                    if (!Horizontal(e.direction) && s.size.y <= e.width) axes.push_back(1);
+                }
+            if (axes.empty()) return std::nullopt;
+            return std::vector<int>{Pick(rng_, axes)};
+        });
+    if (Has(Element::Frozen))
+        some(LevelBoxProp::Frozen, [&](const LevelBoxConfig&) -> std::optional<std::vector<int>> {
+            return std::vector<int>{Uniform(rng_, 1, 3)};
+        });
+    if (Has(Element::Double))
+        some(LevelBoxProp::Double, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
+            const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
+            GameColor inner = Pick(rng_, colours_);
+            if (inner == b.color || !Fits(inner, s)) return std::nullopt;
+            return std::vector<int>{static_cast<int>(inner)};
+        });
+    if (Has(Element::Star)) {
+        some(LevelBoxProp::Star, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
+            for (LevelExitConfig& e : c_.exits)
+                if (e.color == b.color && e.propType == LevelExitProp::Normal) {
+                    const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
+                    if ((Horizontal(e.direction) ? s.size.x : s.size.y) > e.width) continue;
+                    e.propType = LevelExitProp::Star;
+                    return std::vector<int>{};
+                }
+            return std::nullopt;
+        });
+    }
+}
+
+LevelConfig Draft::Make() {
+    c_.width = plan_.columns + 2;
+    c_.height = plan_.rows + 2;
+    c_.time = kSolvingSeconds;
+    c_.map.assign(c_.width, std::vector<int>(c_.height, 0));
+    for (int x = 1; x <= plan_.columns; ++x)
+        for (int y = 1; y <= plan_.rows; ++y) c_.map[x][y] = 1;
+    owner_.assign(plan_.columns, std::vector<int>(plan_.rows, -1));
+    std::vector<GameColor> all(std::begin(kColours), std::end(kColours));
+    std::shuffle(all.begin(), all.end(), rng_);
+    colours_.assign(all.begin(), all.begin() + plan_.colours);
+
+    PlaceDoors();
+    PlaceBoxes();
+    // Doors whose colour got no box only confuse.
+    std::erase_if(c_.exits, [&](const LevelExitConfig& e) {
+        return std::none_of(c_.boxes.begin(), c_.boxes.end(),
+                            [&](const LevelBoxConfig& b) { return b.color == e.color; });
+    });
+    if (Has(Element::Gate)) AddGates();
+    if (Has(Element::Link)) AddLinks(0);
+    if (Has(Element::CountedLink)) AddLinks(Uniform(rng_, 2, 4));
+    if (Has(Element::AutomaticDoor)) ConvertDoors(LevelExitProp::Automatic, Uniform(rng_, 1, 2), 1);
+    if (Has(Element::FrozenDoor)) ConvertDoors(LevelExitProp::Frozen, Uniform(rng_, 1, 2), 3);
+    if (Has(Element::Wood)) AddCrates(0);
+    if (Has(Element::MoveWood)) AddCrates(1);
+    AddBoxKinds();
+    AddFrameWalls(c_);
+    return c_;
+}
+
+// Elements a drawn level features: the one its tutorial introduces, or a few
+// of those introduced so far, the newer ones more often.
+std::vector<Element> ChooseFeatures(const ElementSchedule& schedule, int level, Rng& rng) {
+    if (const ElementInfo* intro = schedule.IntroducedAt(level)) return {intro->element};
+    std::vector<Element> chosen;
+    int most = 1 + level / 250;
+    std::vector<Element> available = schedule.Available(level);
+    std::shuffle(available.begin(), available.end(), rng);
+    for (Element e : available) {
+        int age = level - schedule.Info(e).firstLevel;
+        float p = age < 40 ? 0.55f : 0.3f;
+        if (static_cast<int>(chosen.size()) < most && Chance(rng, p)) chosen.push_back(e);
+    }
+    return chosen;
+}
+
+float TargetScore(const LevelPlan& plan) {
+    switch (plan.target) {
+        case Difficulty::VeryHard:
+            return plan.score * 1.6f;
+        case Difficulty::Hard:
+            return plan.score * 1.3f;
+        default:
+            return plan.score;
+    }
+}
+
+int CountKinds(const LevelConfig& c) {
+    std::vector<int> kinds;
+    auto add = [&](int k) {
+        if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+    };
+    for (const LevelBoxConfig& b : c.boxes)
+        if (b.propType != LevelBoxProp::Normal) add(static_cast<int>(b.propType));
+    for (const LevelExitConfig& e : c.exits)
+        if (e.propType != LevelExitProp::Normal) add(100 + static_cast<int>(e.propType));
+    if (c.woods && !c.woods->empty()) add(200);
+    for (const auto& column : c.map)
+        for (int code : column)
+            if (code >= 100) add(300);
+    return static_cast<int>(kinds.size());
+}
+
+}  // namespace
+
+float EstimatedPlayerSeconds(const SolveResult& proof) {
+    float seconds = 0;
+    for (const SolutionMove& m : proof.moves)
+        seconds += 2.0f + 0.2f * static_cast<float>(m.path.size() - 1);
+    return seconds;
+}
+
+LevelFacts MeasureLevel(const LevelConfig& config, const SolveResult& proof) {
+    LevelFacts f;
+    BoardRunner board(config, "measure");
+    for (auto& b : board.Data().Boxes) f.boxes += b->Color() != GameColor::GRAY;
+    for (const SolutionMove& m : proof.moves) {
+        if (BoxesFreeToLeave(board.Game()).size() <= 1) ++f.bottlenecks;
+        board.Play(m);
+    }
+    f.moves = static_cast<int>(proof.moves.size());
+    f.rearranges = proof.rearranges;
+    f.kinds = CountKinds(config);
+    f.tightness = EstimatedPlayerSeconds(proof) / static_cast<float>(std::max(1, config.time));
+    return f;
+}
+
+LevelGenerator::LevelGenerator(const ElementSchedule& schedule, GeneratorOptions options)
+    : schedule_(schedule), options_(options) {}
+
+SolverLimits LevelGenerator::DraftingLimits() const {
+    SolverLimits limits = options_.limits;
+    limits.maxNodes =
+        std::max(1, static_cast<int>(static_cast<float>(limits.maxNodes) * options_.maxNodeShare));
+    return limits;
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Finish(int level, LevelConfig config,
+                                                     float timeFactor) const {
+    config.time = kSolvingSeconds;
+    SolveResult first = SolveLevel(config, "level " + std::to_string(level), DraftingLimits());
+    if (!first.Solved()) return std::nullopt;
+    int seconds =
+        static_cast<int>(std::ceil(EstimatedPlayerSeconds(first) * timeFactor / 5.0f)) * 5;
+    config.time = std::max(30, seconds);
+    return Prove(level, std::move(config));
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Prove(int level, LevelConfig config) const {
+    GeneratedLevel out;
+    out.proof = SolveLevel(config, "level " + std::to_string(level), DraftingLimits());
+    if (!out.proof.Solved() ||
+        out.proof.playSeconds > options_.maxTimeShare * static_cast<float>(config.time))
+        return std::nullopt;
+    out.facts = MeasureLevel(config, out.proof);
+    out.score = MeasureScore(out.facts);
+    out.difficulty = ClassifyScore(level, out.score);
+    out.config = std::move(config);
+    return out;
+}
+
+std::optional<GeneratedLevel> LevelGenerator::Generate(int level) const {
+    const LevelPlan plan = PlanLevel(level);
+    const float target = TargetScore(plan);
+    Rng rng(options_.seed ^ (static_cast<uint32_t>(level) * 2654435761u));
+    std::optional<GeneratedLevel> best;
+    float bestDistance = 1e9f;
+    for (int attempt = 1; attempt <= options_.attempts; ++attempt) {
+        LevelPlan p = plan;
+        bool intro = schedule_.IntroducedAt(level) != nullptr;
+        if (intro) p.fill = std::max(0.3f, p.fill - 0.12f);  // a new element gets room
+        Draft draft(p, rng, ChooseFeatures(schedule_, level, rng));
+        std::optional<GeneratedLevel> made = Finish(level, draft.Make(), p.timeFactor);
+        if (!made) continue;
+        made->attempts = attempt;
+        float distance = std::fabs(std::log(std::max(1.0f, made->score) / target));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = std::move(made);
+        }
+        if (bestDistance < 0.1f) break;
+    }
+    return best;
+}
