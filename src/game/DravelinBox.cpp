@@ -1,5 +1,6 @@
 #include "game/DravelinBox.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/BoardMeshes.h"
@@ -13,11 +14,17 @@ eng::MaterialPtr CrateMaterial() {
 }
 }  // namespace
 
+void DravelinBox::Describe(eng::ComponentFields& f) {
+    f.Add("bodyHeight", &DravelinBox::bodyHeight);
+    f.Add("bodyInset", &DravelinBox::bodyInset);
+}
+
 void DravelinBox::Init(BoardBox& model, DravelinMatRes& res) {
     model_ = &model;
     auto* body = eng::GameObject::Create("body", transform());
-    renderer_ = body->AddComponent<eng::MeshRenderer>(BoardMeshes::BoxShape(model.ID()),
-                                                      res.GetBoxColorMat(model.Color()));
+    renderer_ = body->AddComponent<eng::MeshRenderer>(
+        BoardMeshes::BoxShape(model.ID(), bodyHeight, bodyInset),
+        res.GetBoxColorMat(model.Color()));
     Refresh(res);
     FollowModel();
 }

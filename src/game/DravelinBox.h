@@ -8,10 +8,16 @@
 #include "game/model/BoardBox.h"
 
 class DravelinMatRes;
+namespace eng {
+class ComponentFields;
+}
 
 class DravelinBox : public eng::Component {
   public:
     const char* TypeName() const override { return "DravelinBox"; }
+    static void Describe(eng::ComponentFields& f);
+    float bodyHeight = 0.55f;  // set on the template
+    float bodyInset = 0.06f;
     void Init(BoardBox& model, DravelinMatRes& res);
     BoardBox* Model() const { return model_; }
     eng::MeshRenderer* Renderer() const { return renderer_; }

@@ -1,10 +1,15 @@
 #include "game/DravelinColorObstacle.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/DravelinMatRes.h"
 #include "game/model/DravelinGameData.h"
+
+void DravelinColorObstacle::Describe(eng::ComponentFields& f) {
+    f.Add("railHeight", &DravelinColorObstacle::railHeight);
+}
 
 void DravelinColorObstacle::Init(Vec2i pos, GameColor color, DravelinGameData& data,
                                  DravelinMatRes& res) {
@@ -17,11 +22,11 @@ void DravelinColorObstacle::Init(Vec2i pos, GameColor color, DravelinGameData& d
     auto mat = res.GetColorMat(color)->Clone();
     mat->SetColor(eng::Material::kColor, res.GetColor(color));
     // Rails lower than a box, so a box on the gate still shows above it.
-    model->AddComponent<eng::MeshRenderer>(eng::Mesh::Box({0.9f, 0.3f, 0.2f}, {0, 0.15f, -0.3f}),
-                                           mat);
+    model->AddComponent<eng::MeshRenderer>(
+        eng::Mesh::Box({0.9f, railHeight, 0.2f}, {0, railHeight / 2, -0.3f}), mat);
     auto* rail = eng::GameObject::Create("rail", model_);
-    rail->AddComponent<eng::MeshRenderer>(eng::Mesh::Box({0.9f, 0.3f, 0.2f}, {0, 0.15f, 0.3f}),
-                                          mat);
+    rail->AddComponent<eng::MeshRenderer>(
+        eng::Mesh::Box({0.9f, railHeight, 0.2f}, {0, railHeight / 2, 0.3f}), mat);
 }
 
 void DravelinColorObstacle::OnSelectBox(BoardBox& box) {

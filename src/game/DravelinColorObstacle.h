@@ -8,10 +8,15 @@
 class BoardBox;
 class DravelinGameData;
 class DravelinMatRes;
+namespace eng {
+class ComponentFields;
+}
 
 class DravelinColorObstacle : public eng::Component {
   public:
     const char* TypeName() const override { return "DravelinColorObstacle"; }
+    static void Describe(eng::ComponentFields& f);
+    float railHeight = 0.3f;  // set on the template
     void Init(Vec2i pos, GameColor color, DravelinGameData& data, DravelinMatRes& res);
     void OnSelectBox(BoardBox& box);
     void OnSelectEnd();

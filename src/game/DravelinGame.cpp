@@ -9,11 +9,13 @@
 #include "engine/tween/Shortcuts.h"
 #include "game/AppInput.h"
 #include "game/BoardMeshes.h"
+#include "game/BoardPiece.h"
 #include "game/DravelinBox.h"
 #include "game/DravelinColorObstacle.h"
 #include "game/DravelinGameExit.h"
 #include "game/DravelinGameScene.h"
 #include "game/DravelinMatRes.h"
+#include "game/GameRes.h"
 #include "game/PuzzleServices.h"
 #include "game/model/SimpleExitProps.h"
 
@@ -25,19 +27,44 @@ PuzzleServices& Services() {
 }
 }  // namespace
 
+namespace {
+template <class T>
+T* Ensure(eng::GameObject* go) {
+    T* c = go->GetComponent<T>();
+    return c ? c : go->AddComponent<T>();
+}
+}  // namespace
+
 DravelinGame* DravelinGame::CreateLevelObject() {
-    auto* go = eng::GameObject::Create("ColorBlockGame");
-    go->AddComponent<DravelinGameScene>();
-    go->AddComponent<DravelinMatRes>();
-    go->AddComponent<PostEffectOutline>();
-    return go->AddComponent<DravelinGame>();
+    GameRes::RegisterComponents();
+    eng::GameObject* go = GameRes::Create("ColorBlockGame", nullptr);
+    Ensure<DravelinGameScene>(go);
+    Ensure<DravelinMatRes>(go);
+    Ensure<PostEffectOutline>(go);
+    return Ensure<DravelinGame>(go);
+}
+
+std::vector<std::string> DravelinGame::LevelTemplates(const LevelConfig& config) {
+    std::vector<std::string> keys = {"BoardExit", "BoardEdge", "BoardMapClip", "BoardGround",
+                                     "colorObstacle"};
+    for (const auto& e : config.exits)
+        if (e.propType != LevelExitProp::Normal)
+            keys.push_back("ExitProp" + std::to_string(static_cast<int>(e.propType)));
+    for (int id = 1; id <= ShapeCatalog::kShapeCount; ++id)
+        keys.push_back("Box" + std::to_string(id));
+    if (config.woods)
+        for (const auto& w : *config.woods)
+            if (w.type == 0) keys.push_back("BoxWood" + std::to_string(w.id));
+    return keys;
+}
+
+eng::Routine DravelinGame::AsyncStartLevel(LevelConfig config, std::string fileName, int level) {
+    co_await GameRes::Preload(LevelTemplates(config));
+    StartLevel(config, fileName, level);
 }
 
 void DravelinGame::Awake() {
     Instance = this;
-    scene_ = gameObject()->GetComponent<DravelinGameScene>();
-    res_ = gameObject()->GetComponent<DravelinMatRes>();
-    outline_ = gameObject()->GetComponent<PostEffectOutline>();
     input_ = AppInput::Instance;
     if (input_) {
         downToken_ = input_->OnPointDown.Add([this] { OnPointDown(); });
@@ -56,6 +83,9 @@ void DravelinGame::OnDestroy() {
 }
 
 void DravelinGame::StartLevel(const LevelConfig& config, const std::string& fileName, int level) {
+    scene_ = gameObject()->GetComponent<DravelinGameScene>();
+    res_ = gameObject()->GetComponent<DravelinMatRes>();
+    outline_ = gameObject()->GetComponent<PostEffectOutline>();
     level_ = level;
     fileName_ = fileName;
     Services().ReportStartLevel(level);
@@ -89,18 +119,21 @@ void DravelinGame::BuildObjects() {
         links_.push_back({link, go});
     }
     for (Vec2i cell : d.ColorObstacles) {
-        auto* go = eng::GameObject::Create("colorObstacle", transform());
+        auto* go = GameRes::Create("colorObstacle", transform());
         go->transform()->SetPosition(ToWorld(CellCentre(cell)));
-        auto* gate = go->AddComponent<DravelinColorObstacle>();
+        auto* gate = Ensure<DravelinColorObstacle>(go);
         gate->Init(cell, d.Node(cell).Color, d, *res_);
         gates_.push_back(gate);
     }
-    auto wood = std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0x8D6E63));
     for (auto& w : d.Woods) {
-        auto* go = eng::GameObject::Create("BoxWood" + std::to_string(w->ID()), transform());
-        go->transform()->SetPosition(ToWorld(CellCentre(w->Pos)));
-        go->AddComponent<eng::MeshRenderer>(BoardMeshes::BoxShape(w->ID(), 0.8f, 0.02f), wood);
-        woods_.push_back(go);
+        PieceLook look;
+        look.shape = w->ID();
+        look.size = {1, 0.8f, 1};
+        look.color = eng::Color::FromHex(0x8D6E63);
+        BoardPiece* crate =
+            BoardPiece::Create("BoxWood" + std::to_string(w->ID()), transform(), look);
+        crate->transform()->SetPosition(ToWorld(CellCentre(w->Pos)));
+        woods_.push_back(crate->gameObject());
     }
 }
 
@@ -174,8 +207,9 @@ void DravelinGame::ExitFail(float delayTime) {
 // ---- what the board tells --------------------------------------------------
 
 void DravelinGame::OnBoxCreated(BoardBox& box) {
-    auto* go = eng::GameObject::Create("Box" + std::to_string(box.ID()), transform());
-    auto* view = go->AddComponent<DravelinBox>();
+    // Movable crates use the plain shapes even where another box set is chosen.
+    auto* go = GameRes::Create("Box" + std::to_string(box.ID()), transform());
+    auto* view = Ensure<DravelinBox>(go);
     view->Init(box, *res_);
     if (static_cast<int>(boxes_.size()) <= box.Index()) boxes_.resize(box.Index() + 1);
     boxes_[box.Index()] = view;

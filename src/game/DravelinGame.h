@@ -12,6 +12,9 @@
 #include "engine/core/Math.h"
 #include "game/model/BoardGame.h"
 
+namespace eng {
+class ComponentFields;
+}
 class AppInput;
 class DravelinBox;
 class DravelinColorObstacle;
@@ -28,6 +31,11 @@ class DravelinGame : public eng::Component, public IBoardView {
     // Builds the level object's parts when they are not set on the template.
     static DravelinGame* CreateLevelObject();
 
+    static void Describe(eng::ComponentFields&) {}
+    // The template aliases a level needs preloaded.
+    static std::vector<std::string> LevelTemplates(const LevelConfig& config);
+    // Preloads the templates, then StartLevel.
+    eng::Routine AsyncStartLevel(LevelConfig config, std::string fileName, int level = 1);
     // Builds and starts a checked level (`level` is the player's level number).
     void StartLevel(const LevelConfig& config, const std::string& fileName, int level = 1);
     void OnGameStart();

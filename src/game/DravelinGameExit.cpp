@@ -2,24 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/DravelinBox.h"
 #include "game/DravelinGame.h"
 #include "game/DravelinGameScene.h"
 #include "game/DravelinMatRes.h"
+#include "game/GameRes.h"
 #include "game/PuzzleServices.h"
 #include "game/model/SimpleExitProps.h"
 
-namespace {
-eng::GameObject* Mark(eng::Transform* parent, const char* name, const eng::Vec3& size,
-                      const eng::Vec3& at, uint32_t rgb) {
-    auto* go = eng::GameObject::Create(name, parent);
-    go->AddComponent<eng::MeshRenderer>(
-        eng::Mesh::Box(size, at), std::make_shared<eng::Material>("Lit", eng::Color::FromHex(rgb)));
-    return go;
+void ExitPropView::Describe(eng::ComponentFields& f) {
+    f.Add("stretch", &ExitPropView::stretch);
 }
-}  // namespace
+
+void ExitPropView::Place(int width) {
+    float w = static_cast<float>(width);
+    if (stretch)
+        transform()->SetLocalScale({w, 1, 1});
+    else
+        transform()->SetLocalPosition({w * 0.5f, 0, 0});
+}
+
+void ExitPropView::Refresh(const IExitProp& prop) {
+    bool shown = true;
+    if (auto* a = dynamic_cast<const ExitAutomatic*>(&prop)) shown = !a->ShowIsOpen();
+    if (auto* c = dynamic_cast<const ExitChain*>(&prop)) shown = c->ShowCount() > 0;
+    if (auto* f = dynamic_cast<const ExitFrozen*>(&prop)) shown = !f->IsRemoved();
+    gameObject()->SetActive(shown);
+}
 
 void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, DravelinMatRes& res) {
     model_ = &model;
@@ -36,23 +48,19 @@ void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, Dravelin
     arrow_ =
         arrow->AddComponent<eng::MeshRenderer>(eng::Mesh::Box({0.3f, 0.06f, 0.16f}, {0, 0.2f, 0}),
                                                res.GetArrowColorMat(model.Config.color));
-    star_ = Mark(exitModel_, "star", {0.28f, 0.1f, 0.28f}, {w * 0.5f, 0.32f, 0}, 0xFFD54F);
-    shutter_ =
-        Mark(exitModel_, "automatic", {w - 0.1f, 0.4f, 0.12f}, {w * 0.5f, 0.2f, 0}, 0x607D8B);
-    chain_ = Mark(exitModel_, "chain", {w - 0.2f, 0.12f, 0.08f}, {w * 0.5f, 0.3f, 0.1f}, 0x5D4037);
+    if (IExitProp* prop = model.GetProp()) {
+        eng::GameObject* look =
+            GameRes::Create("ExitProp" + std::to_string(prop->Kind()), exitModel_);
+        propView_ = look->GetComponent<ExitPropView>();
+        if (!propView_) propView_ = look->AddComponent<ExitPropView>();
+        propView_->Place(width);
+    }
     Refresh();
 }
 
 void DravelinGameExit::Refresh() {
     IExitProp* prop = model_->GetProp();
-    LevelExitProp kind = prop ? static_cast<LevelExitProp>(prop->Kind()) : LevelExitProp::Normal;
-    bool star = kind == LevelExitProp::Star || kind == LevelExitProp::FrozenStar ||
-                kind == LevelExitProp::AutomaticStar;
-    star_->SetActive(star);
-    auto* automatic = dynamic_cast<ExitAutomatic*>(prop);
-    shutter_->SetActive(automatic && !automatic->ShowIsOpen());
-    auto* chain = dynamic_cast<ExitChain*>(prop);
-    chain_->SetActive(chain && chain->ShowCount() > 0);
+    if (propView_ && prop) propView_->Refresh(*prop);
     auto* frozen = dynamic_cast<ExitFrozen*>(prop);
     GameColor color = model_->Config.color;
     edge_->SetSharedMaterial(frozen && !frozen->IsRemoved() ? res_->GetFrozenMat()

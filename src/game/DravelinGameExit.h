@@ -11,10 +11,25 @@
 class DravelinBox;
 class DravelinGameScene;
 class DravelinMatRes;
+namespace eng {
+class ComponentFields;
+}
+
+// The look of a door kind ("ExitProp{n}"): shown while its kind says so
+// (a star always, a shutter while shut, a chain while locked, ice while iced).
+class ExitPropView : public eng::Component {
+  public:
+    const char* TypeName() const override { return "ExitPropView"; }
+    static void Describe(eng::ComponentFields& f);
+    bool stretch = false;  // scaled to the door's width, else stood at its middle
+    void Place(int width);
+    void Refresh(const IExitProp& prop);
+};
 
 class DravelinGameExit : public eng::Component {
   public:
     const char* TypeName() const override { return "DravelinGameExit"; }
+    static void Describe(eng::ComponentFields&) {}
     void Init(BoardExit& model, DravelinGameScene& scene, DravelinMatRes& res);
     BoardExit* Model() const { return model_; }
     eng::MeshRenderer* EdgeRenderer() const { return edge_; }
@@ -33,8 +48,6 @@ class DravelinGameExit : public eng::Component {
     eng::MeshRenderer* edge_ = nullptr;
     eng::MeshRenderer* arrow_ = nullptr;
     eng::Transform* exitModel_ = nullptr;
-    eng::GameObject* star_ = nullptr;
-    eng::GameObject* shutter_ = nullptr;
-    eng::GameObject* chain_ = nullptr;
+    ExitPropView* propView_ = nullptr;
     std::vector<DravelinBox*> boxes_;
 };

@@ -1,21 +1,34 @@
 #include "game/DravelinGameScene.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/BoardMeshes.h"
+#include "game/BoardPiece.h"
 #include "game/CameraFit.h"
 #include "game/DravelinGameExit.h"
 #include "game/DravelinMatRes.h"
+#include "game/GameRes.h"
 #include "game/PuzzleServices.h"
 #include "game/model/BoardGame.h"
 
 namespace {
-eng::MaterialPtr Solid(uint32_t rgb) {
-    return std::make_shared<eng::Material>("Lit", eng::Color::FromHex(rgb));
+PieceLook Look(uint32_t rgb, eng::Vec3 size = {1, 0.2f, 1}) {
+    PieceLook l;
+    l.color = eng::Color::FromHex(rgb);
+    l.size = size;
+    l.center = {0, size.y / 2, 0};
+    return l;
 }
 constexpr uint32_t kWall = 0x6D5A8C, kCover = 0x2B2238;
 }  // namespace
+
+void DravelinGameScene::Describe(eng::ComponentFields& f) {
+    f.Add("cameraEuler", &DravelinGameScene::cameraEuler);
+    f.Add("cameraFov", &DravelinGameScene::cameraFov);
+    f.Add("background", &DravelinGameScene::background);
+}
 
 void DravelinGameScene::Init(BoardGame& board, DravelinMatRes& res) {
     board_ = &board;
@@ -32,38 +45,37 @@ void DravelinGameScene::Init(BoardGame& board, DravelinMatRes& res) {
     cam->transform()->SetEulerAngles(cameraEuler);
     camera_ = cam->AddComponent<eng::Camera>();
     camera_->fieldOfView = cameraFov;
-    camera_->backgroundColor = eng::Color::FromHex(0x3B2F52);
+    camera_->backgroundColor = background;
     camera_->SetMain(true);
     InitCamera();
 
     Vec2i size = data.LevelSize;
     eng::Material::SetGlobalVector(eng::Material::kLevelSize,
                                    {static_cast<float>(size.x), static_cast<float>(size.y), 0, 0});
-    auto* ground = eng::GameObject::Create("ground", transform());
-    auto groundMat = std::make_shared<eng::Material>("Ground", eng::Color::FromHex(0xEDE4F5));
-    groundMat->SetColor(eng::Material::kColor2, eng::Color::FromHex(0xDCD0EA));
-    ground->AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(1, 1), groundMat);
+    PieceLook groundLook = Look(0xEDE4F5, {1, 0, 1});
+    groundLook.color2 = eng::Color::FromHex(0xDCD0EA);
+    groundLook.shader = "Ground";
+    auto* ground = BoardPiece::Create("BoardGround", transform(), groundLook)->gameObject();
     ground->transform()->SetPosition({size.x * 0.5f, 0, size.y * 0.5f});
     ground->transform()->SetLocalScale({static_cast<float>(size.x), 1, static_cast<float>(size.y)});
 
     for (auto& exit : data.Exits) {
-        auto* go = eng::GameObject::Create("exit", transform());
+        auto* go = GameRes::Create("BoardExit", transform());
         go->transform()->SetPosition({exit->WorldPos.x, 0, exit->WorldPos.y});
         go->transform()->SetEulerAngles({0, exit->RotationY, 0});
-        auto* door = go->AddComponent<DravelinGameExit>();
+        auto* door = go->GetComponent<DravelinGameExit>();
+        if (!door) door = go->AddComponent<DravelinGameExit>();
         door->Init(*exit, *this, res);
         exits_.push_back(door);
     }
     BuildWalls(board.Config());
 
-    auto cover = Solid(kCover);
+    PieceLook cover = Look(kCover);
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y)
             if (board.Config().map[x + 1][y + 1] == 0) {
-                auto* go = eng::GameObject::Create("mapClip", transform());
-                go->transform()->SetPosition({x + 0.5f, 0, y + 0.5f});
-                go->AddComponent<eng::MeshRenderer>(eng::Mesh::Box({1, 0.2f, 1}, {0, 0.1f, 0}),
-                                                    cover);
+                BoardPiece* clip = BoardPiece::Create("BoardMapClip", transform(), cover);
+                clip->transform()->SetPosition({x + 0.5f, 0, y + 0.5f});
             }
 }
 
@@ -78,7 +90,7 @@ void DravelinGameScene::InitCamera() {
 
 void DravelinGameScene::BuildWalls(const LevelConfig& config) {
     using W = WallType;
-    auto mat = Solid(kWall);
+    PieceLook wall = Look(kWall);
     for (const LevelWallConfig& w : config.walls) {
         eng::Vec3 corner{w.pos.x - 1.0f, 0, w.pos.y - 1.0f};
         eng::Vec3 mid = corner + eng::Vec3{0.5f, 0, 0.5f};
@@ -123,10 +135,10 @@ void DravelinGameScene::BuildWalls(const LevelConfig& config) {
                 mesh = GetEdgeExtraThickMesh(w.width), yaw = -90, at = corner + eng::Vec3{1, 0, 0};
                 break;
         }
-        auto* go = eng::GameObject::Create("edge", transform());
-        go->transform()->SetPosition(at);
-        go->transform()->SetEulerAngles({0, yaw, 0});
-        go->AddComponent<eng::MeshRenderer>(mesh, mat);
+        BoardPiece* piece = BoardPiece::Create("BoardEdge", transform(), wall);
+        piece->Renderer()->SetMesh(mesh);
+        piece->transform()->SetPosition(at);
+        piece->transform()->SetEulerAngles({0, yaw, 0});
     }
 }
 

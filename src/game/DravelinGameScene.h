@@ -10,6 +10,9 @@
 #include "engine/render/Mesh.h"
 #include "game/model/LevelConfig.h"
 
+namespace eng {
+class ComponentFields;
+}
 class BoardGame;
 class DravelinGameExit;
 class DravelinMatRes;
@@ -17,9 +20,11 @@ class DravelinMatRes;
 class DravelinGameScene : public eng::Component {
   public:
     const char* TypeName() const override { return "DravelinGameScene"; }
-    // The camera's authored look: pitched down towards the board.
+    static void Describe(eng::ComponentFields& f);
+    // Set on the template: the camera's look, pitched down towards the board.
     eng::Vec3 cameraEuler{62, 0, 0};
     float cameraFov = 40;
+    eng::Color background = eng::Color::FromHex(0x3B2F52);
 
     void Init(BoardGame& board, DravelinMatRes& res);
     void InitCamera();

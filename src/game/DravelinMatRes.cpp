@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -22,6 +23,27 @@ constexpr uint32_t kPalette[11] = {
 };
 }  // namespace
 
+void DravelinMatRes::Describe(eng::ComponentFields& f) {
+    f.Add("Red", &DravelinMatRes::Red);
+    f.Add("Pink", &DravelinMatRes::Pink);
+    f.Add("Yellow", &DravelinMatRes::Yellow);
+    f.Add("Orange", &DravelinMatRes::Orange);
+    f.Add("Green", &DravelinMatRes::Green);
+    f.Add("DarkGreen", &DravelinMatRes::DarkGreen);
+    f.Add("DarkBlue", &DravelinMatRes::DarkBlue);
+    f.Add("LightBlue", &DravelinMatRes::LightBlue);
+    f.Add("Cyan", &DravelinMatRes::Cyan);
+    f.Add("Purple", &DravelinMatRes::Purple);
+    f.Add("Gray", &DravelinMatRes::Gray);
+    f.Add("FrozenColor", &DravelinMatRes::FrozenColor);
+}
+
+void PostEffectOutline::Describe(eng::ComponentFields& f) {
+    f.Add("outlineColorNormal", &PostEffectOutline::outlineColorNormal);
+    f.Add("outlineColorGray", &PostEffectOutline::outlineColorGray);
+    f.Add("outlineWidth", &PostEffectOutline::outlineWidth);
+}
+
 int DravelinMatRes::Slot(GameColor color) {
     int v = static_cast<int>(color);
     return v >= 101 && v <= 110 ? v - 100 : 0;
@@ -35,7 +57,9 @@ void DravelinMatRes::LoadMatRes(const std::vector<GameColor>& colors) {
     for (GameColor c : colors) {
         ColorMat& m = mats_[Slot(c)];
         if (m.Box) continue;
-        m.Color = PaletteColor(c);
+        const eng::Color* set[11] = {&Red,      &Pink,      &Yellow, &Orange, &Green, &DarkGreen,
+                                     &DarkBlue, &LightBlue, &Cyan,   &Purple, &Gray};
+        m.Color = *set[Slot(c)];
         m.NormalMat = std::make_shared<eng::Material>("Lit", m.Color);
         m.Box = std::make_shared<eng::Material>("Lit", m.Color);
         eng::Color dark{m.Color.r * 0.55f, m.Color.g * 0.55f, m.Color.b * 0.55f, 1};
@@ -50,14 +74,14 @@ const ColorMat& DravelinMatRes::GetColorConfig(GameColor color) {
 }
 
 eng::MaterialPtr DravelinMatRes::GetFrozenMat() {
-    if (!frozen_) frozen_ = std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xCFEFFF));
+    if (!frozen_) frozen_ = std::make_shared<eng::Material>("Lit", FrozenColor);
     return frozen_;
 }
 
 eng::MaterialPtr PostEffectOutline::Material() {
     if (!outline_) {
         outline_ = std::make_shared<eng::Material>("Outline", eng::Color::White());
-        outline_->SetFloat(eng::Material::kOutlineWidth, 0.06f);
+        outline_->SetFloat(eng::Material::kOutlineWidth, outlineWidth);
     }
     return outline_;
 }

@@ -8,6 +8,10 @@
 #include "engine/render/Material.h"
 #include "game/model/BoardTypes.h"
 
+namespace eng {
+class ComponentFields;
+}
+
 struct ColorMat {
     eng::Color Color;
     eng::MaterialPtr NormalMat, Box, Arrow;
@@ -16,8 +20,20 @@ struct ColorMat {
 class DravelinMatRes : public eng::Component {
   public:
     const char* TypeName() const override { return "DravelinMatRes"; }
+    static void Describe(eng::ComponentFields& f);
     // Colours players tell apart, by GameColor from RED (100) to GRAY (110).
     static eng::Color PaletteColor(GameColor color);
+
+    // Set on the template; the defaults are the palette.
+    eng::Color Red = PaletteColor(GameColor::RED), Pink = PaletteColor(GameColor::PINK),
+               Yellow = PaletteColor(GameColor::YELLOW), Orange = PaletteColor(GameColor::ORANGE),
+               Green = PaletteColor(GameColor::GREEN),
+               DarkGreen = PaletteColor(GameColor::DARK_GREEN),
+               DarkBlue = PaletteColor(GameColor::DARK_BLUE),
+               LightBlue = PaletteColor(GameColor::LIGHT_BLUE),
+               Cyan = PaletteColor(GameColor::CYAN), Purple = PaletteColor(GameColor::PURPLE),
+               Gray = PaletteColor(GameColor::GRAY);
+    eng::Color FrozenColor = eng::Color::FromHex(0xCFEFFF);
 
     // Makes the materials of the colours the level uses.
     void LoadMatRes(const std::vector<GameColor>& colors);
@@ -42,6 +58,8 @@ class MeshRenderer;
 class PostEffectOutline : public eng::Component {
   public:
     const char* TypeName() const override { return "PostEffectOutline"; }
+    static void Describe(eng::ComponentFields& f);
+    float outlineWidth = 0.06f;
     eng::Color outlineColorNormal = eng::Color::FromHex(0xFFFFFF);
     eng::Color outlineColorGray = eng::Color::FromHex(0x5A5A5A);
     void ShowOutlineRenderers(std::vector<eng::MeshRenderer*> renderers, bool isGray);

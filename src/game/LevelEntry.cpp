@@ -3,9 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "game/AppInput.h"
 #include "game/DravelinGame.h"
+#include "game/GameRes.h"
 #include "game/model/BoardGame.h"
 
-DravelinGame* StartLevelFromFile(const std::string& path, std::string& error) {
+namespace {
+class LevelLoader : public eng::Component {
+  public:
+    static eng::Routine Load(LevelConfig config, std::string path) {
+        std::vector<std::string> own(1, "ColorBlockGame");
+        co_await GameRes::Preload(std::move(own));
+        DravelinGame* game = DravelinGame::CreateLevelObject();
+        co_await game->AsyncStartLevel(config, path);
+    }
+};
+}  // namespace
+
+bool StartLevelFromFile(const std::string& path, std::string& error) {
     LevelConfig config;
     try {
         config = LoadLevelFile(path);
@@ -13,10 +26,12 @@ DravelinGame* StartLevelFromFile(const std::string& path, std::string& error) {
         BoardGame check(config, path);
     } catch (const LevelFormatError& e) {
         error = e.what();
-        return nullptr;
+        return false;
     }
     if (!AppInput::Instance) eng::GameObject::Create("AppInput")->AddComponent<AppInput>();
-    DravelinGame* game = DravelinGame::CreateLevelObject();
-    game->StartLevel(config, path);
-    return game;
+    // The level object's own template loads first, then the level's pieces.
+    auto* loader = eng::GameObject::Create("LevelLoader");
+    auto* host = loader->AddComponent<LevelLoader>();
+    host->StartRoutine(LevelLoader::Load(config, path));
+    return true;
 }

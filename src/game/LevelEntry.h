@@ -3,9 +3,8 @@
 // scenario tests and the level tools enter the game.
 #include <string>
 
-class DravelinGame;
-
-// Reads and checks the file, then builds the pointer receiver and the level
-// object and starts play. Null, with the reason in `error` (file and field),
-// when the file is rejected; nothing is built then.
-DravelinGame* StartLevelFromFile(const std::string& path, std::string& error);
+// Reads and checks the file, then builds the pointer receiver and starts
+// loading the level object; play starts a few frames later, once its
+// templates are in. False, with the reason in `error` (file and field), when
+// the file is rejected; nothing is built then.
+bool StartLevelFromFile(const std::string& path, std::string& error);

@@ -1,0 +1,89 @@
+#include "game/GameRes.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "game/BoardPiece.h"
+#include "game/DravelinBox.h"
+#include "game/DravelinColorObstacle.h"
+#include "game/DravelinGame.h"
+#include "game/DravelinGameExit.h"
+#include "game/DravelinGameScene.h"
+#include "game/DravelinMatRes.h"
+
+namespace GameRes {
+
+namespace {
+const std::map<std::string, std::string>& Aliases() {
+    static std::map<std::string, std::string> table;
+    static bool read = false;
+    eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
+    if (read || !catalog) return table;
+    read = true;
+    for (const char* name : {"maingame/cfgs/resManual", "maingame/cfgs/resQueue"}) {
+        std::string path = catalog->ResolvePath(name);
+        if (path.empty()) continue;
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto j = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!j.is_object()) continue;
+        for (auto& [alias, key] : j.items())
+            if (key.is_string()) table[alias] = key.get<std::string>();
+    }
+    return table;
+}
+}  // namespace
+
+std::string KeyOf(const std::string& alias) {
+    auto it = Aliases().find(alias);
+    return it == Aliases().end() ? alias : it->second;
+}
+
+eng::Routine Preload(std::vector<std::string> aliases) {
+    RegisterComponents();
+    eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
+    if (!catalog) co_return;
+    auto pending = std::make_shared<int>(0);
+    for (const std::string& alias : aliases) {
+        std::string key = KeyOf(alias);
+        if (catalog->IsLoaded(key) || catalog->ResolvePath(key).empty()) continue;
+        ++*pending;
+        catalog->Load(key, [pending](eng::AssetPtr) { --*pending; });
+    }
+    co_await eng::WaitUntil([pending] { return *pending <= 0; });
+}
+
+eng::GameObject* Create(const std::string& alias, eng::Transform* parent) {
+    if (eng::AssetCatalog* catalog = eng::AssetCatalog::Main())
+        if (auto prefab = eng::AssetCast<eng::Prefab>(catalog->Find(KeyOf(alias)))) {
+            eng::GameObject* go = prefab->Instantiate(parent);
+            if (go) return go;
+        }
+    return eng::GameObject::Create(alias, parent);
+}
+
+void RegisterComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& r = eng::ComponentRegistry::Shared();
+    r.Register<BoardPiece>("BoardPiece");
+    r.Register<DravelinBox>("DravelinBox");
+    r.Register<DravelinColorObstacle>("DravelinColorObstacle");
+    r.Register<DravelinGameExit>("DravelinGameExit");
+    r.Register<ExitPropView>("ExitPropView");
+    r.Register<DravelinGameScene>("DravelinGameScene");
+    r.Register<DravelinMatRes>("DravelinMatRes");
+    r.Register<PostEffectOutline>("PostEffectOutline");
+    r.Register<DravelinGame>("DravelinGame");
+}
+
+}  // namespace GameRes
