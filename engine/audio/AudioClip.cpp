@@ -4,11 +4,31 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+// Every live clip, so closing the device can free their samples in time.
+std::vector<AudioClip*>& LiveClips() {
+    static std::vector<AudioClip*> live;
+    return live;
+}
+}  // namespace
+
+AudioClip::AudioClip() {
+    LiveClips().push_back(this);
+}
+
+void AudioClip::ReleaseAll() {
+    for (AudioClip* c : LiveClips()) {
+        if (c->chunk_) Mix_FreeChunk(c->chunk_);
+        c->chunk_ = nullptr;
+    }
+}
 
 AudioClipPtr AudioClip::Load(const std::string& path) {
     // The header gives the length whether or not a device is open.
@@ -33,7 +53,8 @@ AudioClipPtr AudioClip::Load(const std::string& path) {
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && AudioDevice::audible()) Mix_FreeChunk(chunk_);
+    std::erase(LiveClips(), this);
+    if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 }  // namespace eng

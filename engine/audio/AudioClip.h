@@ -1,6 +1,7 @@
 #pragma once
 // A sound loaded from a WAV file. Without a device the clip still knows its
-// length, so timing that depends on it stays the same.
+// length, so timing that depends on it stays the same; a clip that outlives
+// the device it was loaded for falls silent.
 #include <memory>
 #include <string>
 
@@ -23,8 +24,11 @@ class AudioClip {
     float length() const { return length_; }     // seconds
     Mix_Chunk* chunk() const { return chunk_; }  // null while silent
 
+    // The device closes: every live clip lets go of its samples first.
+    static void ReleaseAll();
+
   private:
-    AudioClip() = default;
+    AudioClip();
     std::string name_;
     float length_ = 0;
     Mix_Chunk* chunk_ = nullptr;

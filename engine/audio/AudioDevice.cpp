@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -38,6 +39,7 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     if (audible_) {
         Mix_HaltChannel(-1);
+        AudioClip::ReleaseAll();
         Mix_CloseAudio();
     }
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

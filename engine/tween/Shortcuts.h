@@ -47,7 +47,7 @@ TweenPtr DOPath(Transform* t, std::vector<Vec3> waypoints, float duration, int r
 
 // Kills every tween targeting `target`; returns how many.
 inline int DOKill(const Object* target, bool complete = false) {
-    return Tween::Kill(target, complete);
+    return Tween::KillTarget(target, complete);
 }
 
 }  // namespace eng

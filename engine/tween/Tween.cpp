@@ -39,7 +39,7 @@ TweenPtr Tween::Delay(float seconds, std::function<void()> onComplete) {
     return t;
 }
 
-int Tween::Kill(const Object* target, bool complete) {
+int Tween::KillTarget(const Object* target, bool complete) {
     TweenManager* m = TweenManager::Current();
     return m && target ? m->KillTarget(target->Id(), complete) : 0;
 }

@@ -11,7 +11,9 @@
 //
 // A tween with a target (SetTarget, set by every shortcut) dies unseen with
 // it: once the target is destroyed, or waits for destruction, the tween is
-// killed without touching it and without callbacks.
+// killed without touching it and without callbacks. An inactive target
+// keeps its tweens running, so a panel shown again finds them where time
+// has taken them.
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -53,7 +55,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     static TweenPtr Delay(float seconds, std::function<void()> onComplete);
 
     // Kills every tween whose target is `target`; returns how many.
-    static int Kill(const Object* target, bool complete = false);
+    static int KillTarget(const Object* target, bool complete = false);
     static int KillAll(bool complete = false);
     static size_t ActiveCount();
 

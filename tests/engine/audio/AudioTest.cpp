@@ -89,6 +89,11 @@ TEST_F(AudioTest, DummyDriverPlaysLoopingMusicAndOverlappingEffects) {
     music->gameObject()->SetActive(false);  // a disabled source falls silent
     EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(Mix_Playing(-1), 2);
+
+    // Clips that outlive the device fall silent instead of playing freed samples.
+    eng::AudioDevice::Close();
+    EXPECT_EQ(click->chunk(), nullptr);
+    effects->PlayOneShot(click);
 }
 
 TEST_F(AudioTest, AMissingClipIsNullAndLogged) {

@@ -50,6 +50,22 @@ TEST_F(TweenTest, DefaultEaseAppliesAndCompletionRunsOnce) {
     EXPECT_EQ(Tween::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, IntegerTweensCountInWholeSteps) {
+    int shown = 100;
+    std::vector<int> seen;
+    Tween::To<int>([&] { return shown; },
+                   [&](int v) {
+                       shown = v;
+                       seen.push_back(v);
+                   },
+                   300, 0.5f)
+        ->SetEase(Ease::Linear);
+    engine.RunFor(0.25, 0.125);
+    EXPECT_EQ(seen, (std::vector<int>{150, 200}));
+    engine.RunFor(0.375, 0.125);
+    EXPECT_EQ(shown, 300);
+}
+
 TEST_F(TweenTest, DelayAndRelativeStartFromTheValueWhenTheDelayEnds) {
     Value a;
     a.v = 1;
