@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Asset.h"
+
 struct Mix_Chunk;
 
 namespace eng {
@@ -12,7 +14,7 @@ namespace eng {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-class AudioClip {
+class AudioClip : public Asset {
   public:
     // Null (and one error line) when the file is missing or not a WAV.
     static AudioClipPtr Load(const std::string& path);

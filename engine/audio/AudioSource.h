@@ -9,9 +9,12 @@
 
 namespace eng {
 
+class ComponentFields;
+
 class AudioSource : public Component {
   public:
     const char* TypeName() const override { return "AudioSource"; }
+    static void Describe(ComponentFields& f);
 
     AudioClipPtr clip;
     bool loop = false;

@@ -10,9 +10,12 @@
 
 namespace eng {
 
+class ComponentFields;
+
 class Animation : public Component {
   public:
     const char* TypeName() const override { return "Animation"; }
+    static void Describe(ComponentFields& f);
 
     bool playAutomatically = false;  // plays the first clip when started
 

@@ -11,9 +11,12 @@
 
 namespace eng {
 
+class ComponentFields;
+
 class Camera : public Component {
   public:
     const char* TypeName() const override { return "Camera"; }
+    static void Describe(ComponentFields& f);
 
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;

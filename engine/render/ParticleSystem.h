@@ -12,9 +12,12 @@
 
 namespace eng {
 
+class ComponentFields;
+
 class ParticleSystem : public Drawable {
   public:
     const char* TypeName() const override { return "ParticleSystem"; }
+    static void Describe(ComponentFields& f);
 
     struct Burst {
         float time = 0;

@@ -9,9 +9,12 @@
 
 namespace eng {
 
+class ComponentFields;
+
 class WorldText : public Drawable {
   public:
     const char* TypeName() const override { return "WorldText"; }
+    static void Describe(ComponentFields& f);
 
     std::string text;
     Color color = Color::White();
