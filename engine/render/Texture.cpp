@@ -9,9 +9,11 @@ namespace eng {
 
 namespace {
 // Every live texture, so a closing renderer can disown them. One thread.
+// Never destroyed: caches held in statics free their textures after the
+// other statics are gone.
 std::vector<Texture*>& LiveTextures() {
-    static std::vector<Texture*> live;
-    return live;
+    static auto* live = new std::vector<Texture*>();
+    return *live;
 }
 }  // namespace
 
