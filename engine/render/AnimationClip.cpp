@@ -59,6 +59,73 @@ void ApplyAlpha(GameObject* go, float alpha) {
 
 }  // namespace
 
+namespace {
+
+bool ReadKey(const nlohmann::json& v, Vec3& out) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+        !v[2].is_number())
+        return false;
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return true;
+}
+bool ReadKey(const nlohmann::json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+bool ReadKey(const nlohmann::json& v, float& out) {
+    if (!v.is_number()) return false;
+    out = v.get<float>();
+    return true;
+}
+
+// [[time, value], ...]; false on the first malformed key.
+template <class T>
+bool ReadKeys(const nlohmann::json& track, const char* name, std::vector<Keyframe<T>>& out) {
+    if (!track.contains(name)) return true;
+    const auto& keys = track[name];
+    if (!keys.is_array()) return false;
+    for (const auto& k : keys) {
+        T v{};
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !ReadKey(k[1], v)) return false;
+        out.push_back({k[0].get<float>(), v});
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j,
+                                                       std::string& error) {
+    if (!j.is_object() || !j.contains("tracks") || !j["tracks"].is_array()) {
+        error = "a clip needs a list of tracks";
+        return nullptr;
+    }
+    auto clip = std::make_shared<AnimationClip>();
+    if (j.contains("name") && j["name"].is_string()) clip->name = j["name"].get<std::string>();
+    if (j.contains("loop") && j["loop"].is_boolean()) clip->loop = j["loop"].get<bool>();
+    for (const auto& t : j["tracks"]) {
+        std::string path = t.is_object() && t.contains("path") && t["path"].is_string()
+                               ? t["path"].get<std::string>()
+                               : "";
+        std::vector<Keyframe<Vec3>> position, rotation, scale;
+        std::vector<Keyframe<bool>> active;
+        std::vector<Keyframe<float>> alpha;
+        if (!t.is_object() || !ReadKeys(t, "position", position) ||
+            !ReadKeys(t, "rotation", rotation) || !ReadKeys(t, "scale", scale) ||
+            !ReadKeys(t, "active", active) || !ReadKeys(t, "alpha", alpha)) {
+            error = "clip " + clip->name + ": bad keys on track \"" + path + "\"";
+            return nullptr;
+        }
+        if (!position.empty()) clip->SetPosition(path, std::move(position));
+        if (!rotation.empty()) clip->SetRotation(path, std::move(rotation));
+        if (!scale.empty()) clip->SetScale(path, std::move(scale));
+        if (!active.empty()) clip->SetActive(path, std::move(active));
+        if (!alpha.empty()) clip->SetAlpha(path, std::move(alpha));
+    }
+    return clip;
+}
+
 AnimationClip::Track& AnimationClip::TrackFor(std::string path) {
     for (Track& t : tracks_)
         if (t.path == path) return t;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -31,6 +33,12 @@ class AnimationClip {
     void SetScale(std::string path, std::vector<Keyframe<Vec3>> keys);
     void SetActive(std::string path, std::vector<Keyframe<bool>> keys);
     void SetAlpha(std::string path, std::vector<Keyframe<float>> keys);
+
+    // {"name": "fly", "loop": false, "tracks": [{"path": "Body",
+    //   "position": [[0, [0, 0, 0]], [1, [0, 4, 0]]], "rotation": [[t, [x, y, z]]...],
+    //   "scale": [...], "active": [[0, true], [0.8, false]], "alpha": [[0, 1]...]}]}
+    // Null, with the reason in `error`, when the text is not such a clip.
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j, std::string& error);
 
     // The time of the last key.
     float length() const { return length_; }

@@ -61,6 +61,20 @@ void ParticleSystem::Describe(ComponentFields& f) {
 
 void Animation::Describe(ComponentFields& f) {
     f.Add("playAutomatically", &Animation::playAutomatically);
+    // Clips written inline on the template, in AnimationClip::FromJson's form.
+    f.Custom("clips", [](Component& c, const nlohmann::json& j, PrefabContext& ctx) {
+        if (!j.is_array()) return false;
+        for (const auto& one : j) {
+            std::string error;
+            AnimationClipPtr clip = AnimationClip::FromJson(one, error);
+            if (!clip) {
+                ctx.Error(error);
+                return false;
+            }
+            static_cast<Animation&>(c).AddClip(std::move(clip));
+        }
+        return true;
+    });
 }
 
 void AudioSource::Describe(ComponentFields& f) {

@@ -4,6 +4,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
@@ -22,7 +23,9 @@ TEST_F(RenderComponentsTest, TemplatesCarryLabelsEffectsCamerasAndSources) {
         {"type": "ParticleSystem", "shape": "MeshSurface", "bursts": [[0, 12], [0.2, 4]],
          "startColor": [1, 1, 1, 0.5], "looping": true},
         {"type": "Camera", "fieldOfView": 35, "main": true},
-        {"type": "AudioSource", "loop": true, "volume": 0.25}
+        {"type": "AudioSource", "loop": true, "volume": 0.25},
+        {"type": "Animation", "clips": [{"name": "pop", "tracks": [
+          {"path": "", "scale": [[0, [0, 0, 0]], [0.2, [1, 1, 1]]], "active": [[0, true]]}]}]}
       ]})",
                                      "test/BoxProp1", error);
     ASSERT_TRUE(prefab) << error;
@@ -49,4 +52,21 @@ TEST_F(RenderComponentsTest, TemplatesCarryLabelsEffectsCamerasAndSources) {
     EXPECT_FLOAT_EQ(cam->fieldOfView, 35);
     EXPECT_EQ(eng::Camera::main(), cam);
     EXPECT_FLOAT_EQ(go->GetComponent<eng::AudioSource>()->volume(), 0.25f);
+
+    auto* anim = go->GetComponent<eng::Animation>();
+    ASSERT_TRUE(anim && anim->GetClip("pop"));
+    EXPECT_FLOAT_EQ(anim->GetClip("pop")->length(), 0.2f);
+    anim->Play("pop");
+    anim->Advance(0.1f);
+    EXPECT_EQ(go->transform()->localScale(), (eng::Vec3{0.5f, 0.5f, 0.5f}));
+}
+
+TEST(AnimationClipTest, MalformedClipsAreRefusedWithAReason) {
+    std::string error;
+    EXPECT_FALSE(eng::AnimationClip::FromJson(nlohmann::json::parse(R"({"name": "x"})"), error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(eng::AnimationClip::FromJson(
+        nlohmann::json::parse(R"({"name": "x", "tracks": [{"position": [[0, [1, 2]]]}]})"), error));
+    EXPECT_NE(error.find("bad keys"), std::string::npos);
 }
