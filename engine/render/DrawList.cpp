@@ -28,6 +28,15 @@ DrawList::DrawList(SDL_Renderer* renderer, const Camera& camera, int width, int 
     near_ = camera.nearClipPlane;
 }
 
+float DrawList::ViewDepth(const Vec3& world) const {
+    return (toView_ * (world - cameraPosition_)).z;
+}
+
+void DrawList::BeginGroup(const Vec3& center, float depthBias) {
+    grouped_ = true;
+    groupDepth_ = ViewDepth(center) + depthBias;
+}
+
 bool DrawList::Project(const Vec3& world, SDL_FPoint& out, float& depth) const {
     Vec3 v = toView_ * (world - cameraPosition_);
     if (v.z < near_) return false;
@@ -57,6 +66,7 @@ bool DrawList::AddTriangle(const Vec3 (&w)[3], const Color (&colors)[3], Cull cu
     }
     t.queue = queue_;
     t.depth = depth / 3 + depthBias;
+    t.groupDepth = grouped_ ? groupDepth_ : t.depth;
     t.texture = texture;
     triangles_.push_back(t);
     return true;
@@ -75,7 +85,9 @@ void DrawList::AddBillboard(const Vec3& center, float size, const Color& color) 
 void DrawList::Draw() {
     std::stable_sort(triangles_.begin(), triangles_.end(),
                      [](const Triangle& a, const Triangle& b) {
-                         return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
+                         if (a.queue != b.queue) return a.queue < b.queue;
+                         if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
+                         return a.depth > b.depth;
                      });
     size_t i = 0;
     while (i < triangles_.size()) {

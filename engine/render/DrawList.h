@@ -2,6 +2,12 @@
 // The triangles one camera sees in a frame: projected to whole pixels,
 // sorted far to near and drawn with SDL_RenderGeometry, one call per run of
 // triangles that share a texture.
+//
+// Sorting is by object first: the triangles added inside a group (one mesh
+// with all its materials) stay together at the depth of the group's centre,
+// far to near among themselves. Pieces on a grid do not pass through each
+// other, so this orders them correctly where sorting long wall triangles
+// one by one would not. Outside a group each triangle sorts alone.
 #include <SDL.h>
 
 #include <vector>
@@ -33,6 +39,11 @@ class DrawList {
     // Lower queues draw first whatever their depth (the ground goes under
     // everything); triangles added from now on go into this one.
     void SetQueue(int queue) { queue_ = queue; }
+    // Triangles added from now on sort as one object standing at `center`.
+    void BeginGroup(const Vec3& center, float depthBias = 0);
+    void EndGroup() { grouped_ = false; }
+    // Distance in front of the camera along its view.
+    float ViewDepth(const Vec3& world) const;
 
     // A quad facing the camera at `center`, `size` world units across.
     void AddBillboard(const Vec3& center, float size, const Color& color);
@@ -47,6 +58,7 @@ class DrawList {
     struct Triangle {
         SDL_Vertex v[3];
         int queue;
+        float groupDepth;
         float depth;
         SDL_Texture* texture;
     };
@@ -59,6 +71,8 @@ class DrawList {
     float halfW_, halfH_;
     float near_;
     int queue_ = 2000;
+    bool grouped_ = false;
+    float groupDepth_ = 0;
     std::vector<Triangle> triangles_;
     std::vector<SDL_Vertex> batch_;
 };

@@ -150,6 +150,11 @@ MaterialPtr MeshRenderer::material() {
 void MeshRenderer::Draw(DrawList& list) const {
     if (!mesh_ || mesh_->vertices().empty()) return;
     Placement p(transform()->localToWorldMatrix(), transform()->rotation());
+    // The first material's "_Offset" moves the whole mesh back in the order.
+    const float offset = !materials_.empty() && materials_.front()
+                             ? materials_.front()->GetFloat(Material::kOffset)
+                             : 0.0f;
+    list.BeginGroup(p.world.MultiplyPoint(mesh_->bounds().center()), offset);
     for (const MaterialPtr& m : materials_) {
         if (!m) continue;
         list.SetQueue(m->queue());

@@ -53,6 +53,7 @@ void Renderer::DrawCamera(const Camera& camera) {
     for (const Drawable* d : Drawable::enabled())
         if (d->gameObject()->activeInHierarchy()) {
             list.SetQueue(Material::kQueueGeometry);
+            list.EndGroup();
             d->Draw(list);
         }
     lastTriangles_ += list.size();

@@ -23,6 +23,7 @@ void WorldText::Draw(DrawList& list) const {
     // Lifted a little towards the camera in the draw order: a label lying on
     // a box top sorts in front of that top.
     constexpr float kLift = -0.05f;
+    list.BeginGroup(t->position(), kLift);
     list.AddTriangle({bl, tl, tr}, cs, DrawList::Cull::Back, kLift, tex->sdl(), uv1);
     list.AddTriangle({bl, tr, br}, cs, DrawList::Cull::Back, kLift, tex->sdl(), uv2);
 }
