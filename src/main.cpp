@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDump.h"
 #include "game/LevelEntry.h"
+#include "game/LevelStart.h"
 #include "version.h"
 
 namespace {
@@ -136,5 +137,6 @@ int main(int argc, char** argv) {
         std::fputs("lumoro: --headless needs --frames N or --script FILE\n", stderr);
         return 2;
     }
+    LevelStart::InstallAppHooks();
     return RunGame(cl);
 }

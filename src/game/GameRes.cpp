@@ -1,6 +1,7 @@
 #include "game/GameRes.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -23,10 +24,15 @@ namespace GameRes {
 namespace {
 const std::map<std::string, std::string>& Aliases() {
     static std::map<std::string, std::string> table;
-    static bool read = false;
+    static std::string readFrom;  // the content folder the table came from
     eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
-    if (read || !catalog) return table;
-    read = true;
+    if (!catalog) {
+        static const std::map<std::string, std::string> kNone;
+        return kNone;
+    }
+    if (readFrom == catalog->contentRoot()) return table;
+    readFrom = catalog->contentRoot();
+    table.clear();
     for (const char* name : {"maingame/cfgs/resManual", "maingame/cfgs/resQueue"}) {
         std::string path = catalog->ResolvePath(name);
         if (path.empty()) continue;
@@ -58,7 +64,9 @@ eng::Routine Preload(std::vector<std::string> aliases) {
         ++*pending;
         catalog->Load(key, [pending](eng::AssetPtr) { --*pending; });
     }
-    co_await eng::WaitUntil([pending] { return *pending <= 0; });
+    // A named predicate: GCC destroys a lambda temporary inside co_await twice.
+    std::function<bool()> allIn = [pending] { return *pending <= 0; };
+    co_await eng::WaitUntil(allIn);
 }
 
 eng::GameObject* Create(const std::string& alias, eng::Transform* parent) {

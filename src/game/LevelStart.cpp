@@ -1,0 +1,59 @@
+#include "game/LevelStart.h"
+
+#include <functional>
+#include <memory>
+
+#include "config/LevelMapping.h"
+#include "core/App.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StrFormat.h"
+#include "game/DravelinGame.h"
+#include "platform/MyPlatformUtils.h"
+
+namespace LevelStart {
+
+void InstallAppHooks() {
+    App::sLevelHooks.createLevelObject = [] {
+        return DravelinGame::CreateLevelObject()->gameObject();
+    };
+    App::sLevelHooks.startGame = [](eng::GameObject* go, int level, PrepareInfo info) {
+        return AsyncStartGame(go, level, info);
+    };
+}
+
+eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo) {
+    MyPlatformUtils::WXInfo(eng::StrFormat("开始加载关卡{0}", level));
+    DravelinGame* game = levelObject ? levelObject->GetComponent<DravelinGame>() : nullptr;
+    eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
+    if (!game || !catalog) co_return;
+    int realLevel = LevelMapping::TransformToRealLevel(level, 300);
+    std::string path = eng::StrFormat("maingame/levels/lv_{0}", realLevel);
+    auto text = std::make_shared<std::shared_ptr<eng::TextAsset>>();
+    auto arrived = std::make_shared<bool>(false);
+    catalog->LoadText(path, [text, arrived](std::shared_ptr<eng::TextAsset> t) {
+        *text = std::move(t);
+        *arrived = true;
+    });
+    // A named predicate: GCC destroys a lambda temporary inside co_await twice.
+    std::function<bool()> hasArrived = [arrived] { return *arrived; };
+    co_await eng::WaitUntil(hasArrived);
+    if (!*text) {
+        eng::Log::Error("===>level file missing: " + path);
+        co_return;
+    }
+    LevelConfig config;
+    try {
+        config = ParseLevel((*text)->text(), path);
+        BoardGame check(config, path);  // refuses kinds this build cannot play
+    } catch (const LevelFormatError& e) {
+        eng::Log::Error(std::string("===>level rejected: ") + e.what());
+        co_return;
+    }
+    co_await eng::WaitNextFrame();
+    co_await game->AsyncStartLevel(config, path, level);
+    MyPlatformUtils::WXInfo(eng::StrFormat("关卡{0}加载完毕.", level));
+}
+
+}  // namespace LevelStart
