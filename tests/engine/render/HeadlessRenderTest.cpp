@@ -223,3 +223,19 @@ TEST_F(HeadlessRenderTest, MaterialTweensRecolourWhatIsDrawn) {
     renderer->DrawFrame();
     ExpectColor(Pixel(100, 100), {0, 0, 255});
 }
+
+TEST_F(HeadlessRenderTest, CamerasDrawByDepthAndOnlyTheFirstClearingOneClears) {
+    AddBox({0, 0, 0}, std::make_shared<Material>("Unlit", Color(1, 0, 0)));
+    // A second camera drawn later sees a green box far off to the side, on
+    // top of what the first drew.
+    AddBox({100, 0, 0}, std::make_shared<Material>("Unlit", Color(0, 1, 0)));
+    auto* go = eng::GameObject::Create("Overlay camera");
+    go->transform()->SetPosition({100.6f, 0, -5});
+    auto* second = go->AddComponent<eng::Camera>();
+    second->depth = 1;
+    second->backgroundColor = Color(1, 1, 1);  // not used: the first camera clears
+    renderer->DrawFrame();
+    ExpectColor(Pixel(80, 100), {0, 255, 0});   // the second camera's box over the red one
+    ExpectColor(Pixel(110, 100), {255, 0, 0});  // the first camera's box where the green is not
+    ExpectColor(Pixel(190, 10), {0x10, 0x20, 0x30});
+}
