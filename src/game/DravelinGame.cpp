@@ -37,6 +37,8 @@ T* Ensure(eng::GameObject* go) {
 
 DravelinGame* DravelinGame::CreateLevelObject() {
     GameRes::RegisterComponents();
+    // The pointer receiver outlives levels; the first level makes it.
+    if (!AppInput::Instance) eng::GameObject::Create("AppInput")->AddComponent<AppInput>();
     eng::GameObject* go = GameRes::Create("ColorBlockGame", nullptr);
     Ensure<DravelinGameScene>(go);
     Ensure<DravelinMatRes>(go);

@@ -1,7 +1,6 @@
 #include "game/LevelEntry.h"
 
 #include "engine/core/GameObject.h"
-#include "game/AppInput.h"
 #include "game/DravelinGame.h"
 #include "game/GameRes.h"
 #include "game/model/BoardGame.h"
@@ -28,7 +27,6 @@ bool StartLevelFromFile(const std::string& path, std::string& error) {
         error = e.what();
         return false;
     }
-    if (!AppInput::Instance) eng::GameObject::Create("AppInput")->AddComponent<AppInput>();
     // The level object's own template loads first, then the level's pieces.
     auto* loader = eng::GameObject::Create("LevelLoader");
     auto* host = loader->AddComponent<LevelLoader>();
