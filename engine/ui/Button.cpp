@@ -56,8 +56,9 @@ void Button::Click() {
     std::vector<Binding> bindings = bindings_;  // a handler may rebind
     for (const Binding& b : bindings) {
         if (!self.IsAlive()) return;
-        GameObject* from = b.target ? b.target : gameObject();
-        bool taken = b.target
+        if (b.target.Id().IsValid() && !b.target.IsAlive()) continue;  // its target is gone
+        GameObject* from = b.target.IsAlive() ? b.target.Get() : gameObject();
+        bool taken = b.target.IsAlive()
                          ? ComponentRegistry::Shared().Invoke(*from, b.method, b.argument)
                          : ComponentRegistry::Shared().InvokeUpwards(*from, b.method, b.argument);
         if (!taken)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -46,7 +47,7 @@ class Button : public Selectable, public IPointerClickHandler {
         std::string method;
         std::string argument;
         std::string targetPath;  // empty: from the button upwards
-        GameObject* target = nullptr;
+        Weak<GameObject> target;
     };
     const char* TypeName() const override { return "Button"; }
 

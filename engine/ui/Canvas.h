@@ -62,6 +62,10 @@ class Canvas : public Component {
 
     static void Describe(ComponentFields& f);
 
+  protected:
+    // Sized at once, so layouts built in the same frame read real rects.
+    void Awake() override { Refresh(); }
+
   private:
     Vec2 reference_{720, 1280};
     float match_ = 0;
