@@ -3,18 +3,20 @@
 #include <functional>
 #include <memory>
 
-#include "config/LevelMapping.h"
 #include "core/App.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StrFormat.h"
+#include "game/AppPuzzleServices.h"
 #include "game/DravelinGame.h"
 #include "platform/MyPlatformUtils.h"
 
 namespace LevelStart {
 
 void InstallAppHooks() {
+    static AppPuzzleServices services;
+    PuzzleServices::Install(&services);
     App::sLevelHooks.createLevelObject = [] {
         return DravelinGame::CreateLevelObject()->gameObject();
     };
@@ -28,7 +30,7 @@ eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo
     DravelinGame* game = levelObject ? levelObject->GetComponent<DravelinGame>() : nullptr;
     eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
     if (!game || !catalog) co_return;
-    int realLevel = LevelMapping::TransformToRealLevel(level, 300);
+    int realLevel = PuzzleServices::Current().TransformToRealLevel(level);
     std::string path = eng::StrFormat("maingame/levels/lv_{0}", realLevel);
     auto text = std::make_shared<std::shared_ptr<eng::TextAsset>>();
     auto arrived = std::make_shared<bool>(false);

@@ -9,7 +9,7 @@ class GameObject;
 }
 
 namespace LevelStart {
-// Installs the shell's level hooks (App::sLevelHooks).
+// Installs the shell's level hooks (App::sLevelHooks) and the app's puzzle services.
 void InstallAppHooks();
 // Reads, checks and starts the level file of the player's level `level`.
 eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo prepareInfo);

@@ -1,0 +1,24 @@
+#pragma once
+// The puzzle's services as far as the app has them: analytics, the platform
+// calls, the save, the win streak and the game server. Everything else keeps
+// the stand-in's answers until its service exists (sounds, the panel
+// manager and the in-level panels, badges, the saving pot, racing).
+#include "game/PuzzleServices.h"
+
+class AppPuzzleServices : public PuzzleServices {
+  public:
+    void Vibrate() override;
+    void LongVibrate() override;
+    void UploadScore() override;
+    void ReportStartLevel(int level) override;
+    void ReportPassLevel(int level) override;
+    int AddLevelReplayCount() override;
+    void ResetLevelReplay() override;
+    int GetLevel() override;
+    void SetLevel(int level) override;
+    void Save() override;
+    int TransformToRealLevel(int level) override;
+    void IncreaseWinStreak() override;
+    void PassMainGame(int realLevel, int steps) override;
+    void UploadGameData() override;
+};
