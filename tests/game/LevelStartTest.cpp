@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 
 // A content folder holding one level file as "maingame/levels/lv_1".
 struct LevelFolder {
-    fs::path root = fs::temp_directory_path() / "lumoro_level_start";
+    // One folder per test: ctest runs the cases side by side.
+    fs::path root = fs::temp_directory_path() /
+                    ("lumoro_level_start_" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     explicit LevelFolder(const std::string& text) {
         fs::create_directories(root / "maingame/levels");
         std::ofstream(root / "maingame/levels/lv_1.json") << text;
