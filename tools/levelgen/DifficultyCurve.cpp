@@ -5,10 +5,11 @@
 
 namespace {
 
-// 0 at level 1, about 0.5 at 120, about 0.85 at 600, 1 at 1290.
+// 0 up to the end of the hand-made levels, about 0.5 at 130, about 0.85 at
+// 600, 1 at 1290.
 float Progress(int level) {
-    float x = static_cast<float>(std::max(level, 1) - 1);
-    return std::min(1.0f, std::log1p(x / 40.0f) / std::log1p(1289.0f / 40.0f));
+    float x = static_cast<float>(std::max(level, 11) - 11);
+    return std::min(1.0f, std::log1p(x / 40.0f) / std::log1p(1279.0f / 40.0f));
 }
 
 int Lerp(int a, int b, float t) {
@@ -19,14 +20,21 @@ float TimeFactor(float u) {
     return 3.2f - 1.4f * u;
 }
 
-// The measure of a typical level at point u of the curve.
-float CurveScore(float u) {
-    return MeasureScore({.boxes = Lerp(3, 30, u),
-                         .moves = Lerp(3, 32, u),
-                         .rearranges = Lerp(0, 2, u),
-                         .bottlenecks = Lerp(0, 8, u),
-                         .kinds = 0,
-                         .tightness = 1.0f / TimeFactor(u)});
+// The measure of a normal level along the curve, read off the medians of a
+// full run of the generator and smoothed; hard levels aim above it.
+float BaselineScore(int level) {
+    static constexpr std::pair<int, float> kPoints[] = {
+        {11, 9},   {30, 10},  {60, 12},  {100, 20}, {150, 25},  {220, 30},   {300, 37},
+        {400, 42}, {550, 60}, {700, 80}, {900, 92}, {1100, 110}, {1290, 120},
+    };
+    if (level <= kPoints[0].first) return kPoints[0].second;
+    for (size_t i = 1; i < std::size(kPoints); ++i) {
+        auto [l1, s1] = kPoints[i];
+        auto [l0, s0] = kPoints[i - 1];
+        if (level <= l1)
+            return s0 + (s1 - s0) * static_cast<float>(level - l0) / static_cast<float>(l1 - l0);
+    }
+    return std::end(kPoints)[-1].second;
 }
 
 }  // namespace
@@ -50,14 +58,16 @@ LevelPlan PlanLevel(int level) {
                  : breather                       ? -0.06f
                                                   : 0.0f;
     float u = std::clamp(t + push, 0.0f, 1.0f);
-    p.columns = Lerp(5, 10, u);
-    p.rows = std::min(12, p.columns + Lerp(1, 2, u));
-    if (u > 0.9f) p.columns = std::min(12, p.columns + 1);
-    p.colours = std::clamp(Lerp(2, 9, u), 2, 9);
+    p.columns = Lerp(6, 11, u);
+    p.rows = std::min(12, p.columns + (u > 0.3f ? 2 : 1));
+    p.colours = std::clamp(Lerp(3, 9, u), 3, 9);
     p.fill = 0.32f + 0.38f * u;
     p.maxBoxCells = std::clamp(Lerp(2, 5, std::min(1.0f, u * 1.6f)), 2, 5);
     p.timeFactor = TimeFactor(u);
-    p.score = CurveScore(u);
+    const float aim = p.target == Difficulty::VeryHard ? 1.7f
+                      : p.target == Difficulty::Hard   ? 1.35f
+                                                       : 1.0f;
+    p.score = BaselineScore(level) * aim;
     return p;
 }
 
@@ -68,10 +78,11 @@ float MeasureScore(const LevelFacts& f) {
 }
 
 Difficulty ClassifyScore(int level, float score) {
-    // Against the plain curve at this place, not against a pushed plan.
-    float ratio = score / std::max(1.0f, CurveScore(Progress(level)));
-    if (ratio >= 1.45f) return Difficulty::VeryHard;
-    if (ratio >= 1.2f) return Difficulty::Hard;
+    // The hand-made lessons before the curve teach; none of them is marked hard.
+    if (level < 11) return Difficulty::Normal;
+    float ratio = score / BaselineScore(level);
+    if (ratio >= 1.55f) return Difficulty::VeryHard;
+    if (ratio >= 1.25f) return Difficulty::Hard;
     return Difficulty::Normal;
 }
 

@@ -324,17 +324,6 @@ std::vector<Element> ChooseFeatures(const ElementSchedule& schedule, int level, 
     return chosen;
 }
 
-float TargetScore(const LevelPlan& plan) {
-    switch (plan.target) {
-        case Difficulty::VeryHard:
-            return plan.score * 1.6f;
-        case Difficulty::Hard:
-            return plan.score * 1.3f;
-        default:
-            return plan.score;
-    }
-}
-
 int CountKinds(const LevelConfig& c) {
     std::vector<int> kinds;
     auto add = [&](int k) {
@@ -411,24 +400,30 @@ std::optional<GeneratedLevel> LevelGenerator::Prove(int level, LevelConfig confi
 
 std::optional<GeneratedLevel> LevelGenerator::Generate(int level) const {
     const LevelPlan plan = PlanLevel(level);
-    const float target = TargetScore(plan);
+    const float target = plan.score;
     Rng rng(options_.seed ^ (static_cast<uint32_t>(level) * 2654435761u));
     std::optional<GeneratedLevel> best;
     float bestDistance = 1e9f;
-    for (int attempt = 1; attempt <= options_.attempts; ++attempt) {
-        LevelPlan p = plan;
-        bool intro = schedule_.IntroducedAt(level) != nullptr;
-        if (intro) p.fill = std::max(0.3f, p.fill - 0.12f);  // a new element gets room
-        Draft draft(p, rng, ChooseFeatures(schedule_, level, rng));
-        std::optional<GeneratedLevel> made = Finish(level, draft.Make(), p.timeFactor);
-        if (!made) continue;
-        made->attempts = attempt;
-        float distance = std::fabs(std::log(std::max(1.0f, made->score) / target));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = std::move(made);
+    int attempt = 0;
+    // A plan too crowded to pass gets room, a little at a time.
+    for (int round = 0; round < 4 && !best; ++round) {
+        for (int k = 0; k < options_.attempts; ++k) {
+            LevelPlan p = plan;
+            p.fill -= 0.06f * static_cast<float>(round);
+            if (schedule_.IntroducedAt(level)) p.fill -= 0.12f;  // a new element gets room
+            p.fill = std::max(0.25f, p.fill);
+            Draft draft(p, rng, ChooseFeatures(schedule_, level, rng));
+            std::optional<GeneratedLevel> made = Finish(level, draft.Make(), p.timeFactor);
+            ++attempt;
+            if (!made) continue;
+            made->attempts = attempt;
+            float distance = std::fabs(std::log(std::max(1.0f, made->score) / target));
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = std::move(made);
+            }
+            if (bestDistance < 0.1f) break;
         }
-        if (bestDistance < 0.1f) break;
     }
     return best;
 }
