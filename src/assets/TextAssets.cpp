@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -44,6 +45,12 @@ std::optional<std::string> TextAssets::LoadNow(const std::string& path) {
 void TextAssets::LoadAsync(const std::string& path, Callback done) {
     if (gLoader) {
         gLoader(path, std::move(done));
+        return;
+    }
+    if (eng::AssetCatalog* catalog = eng::AssetCatalog::Main()) {
+        catalog->LoadText(path, [done = std::move(done)](std::shared_ptr<eng::TextAsset> t) {
+            done(t ? std::optional<std::string>(t->text()) : std::nullopt);
+        });
         return;
     }
     auto text = LoadNow(path);

@@ -1,7 +1,7 @@
 #pragma once
 // Text assets shipped with the game, loaded by path ("maingame/cfgs/level_data"
-// is content/maingame/cfgs/level_data.json). Loads complete after the caller
-// returns, on the main thread.
+// is content/maingame/cfgs/level_data.json), through the asset catalog when
+// one runs. Loads complete after the caller returns, on the main thread.
 #include <functional>
 #include <optional>
 #include <string>

@@ -4,44 +4,18 @@
 
 #include "core/MyLog.h"
 #include "engine/core/StrFormat.h"
-#include "engine/platform/Clock.h"
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = FloorDiv(y, 400);
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-    z += 719468;
-    const int64_t era = FloorDiv(z, 146097);
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-int DaysInMonth(int y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && leap ? 29 : kDays[m - 1];
-}
-
-int64_t DayBegin(int64_t ms) {
-    return FloorDiv(ms, MyTimeUtils::kDayMs) * MyTimeUtils::kDayMs;
+int DaysInMonth(int year, int month) {
+    MyDateTime first;
+    first.year = year;
+    first.month = month;
+    MyDateTime next = first;
+    next.month = month == 12 ? 1 : month + 1;
+    next.year = month == 12 ? year + 1 : year;
+    return static_cast<int>((eng::FromLocalDateTime(next) - eng::FromLocalDateTime(first)) /
+                            MyTimeUtils::kDayMs);
 }
 
 std::string Pad2(int v) {
@@ -56,25 +30,9 @@ int64_t MyTimeUtils::Now() {
     return eng::WallClock::NowMs();
 }
 
-MyDateTime MyTimeUtils::FromMs(int64_t ms) {
-    MyDateTime t;
-    const int64_t days = FloorDiv(ms, kDayMs);
-    int64_t rest = ms - days * kDayMs;
-    CivilFromDays(days, t.year, t.month, t.day);
-    t.hour = static_cast<int>(rest / 3'600'000);
-    rest %= 3'600'000;
-    t.minute = static_cast<int>(rest / 60'000);
-    rest %= 60'000;
-    t.second = static_cast<int>(rest / 1000);
-    t.millisecond = static_cast<int>(rest % 1000);
-    t.dayOfWeek = static_cast<int>(((days % 7) + 11) % 7);  // day 0 was a Thursday (4)
-    return t;
-}
+MyDateTime MyTimeUtils::FromMs(int64_t ms) { return eng::ToLocalDateTime(ms); }
 
-int64_t MyTimeUtils::GetMs(const MyDateTime& t) {
-    return DaysFromCivil(t.year, t.month, t.day) * kDayMs + t.hour * 3'600'000LL +
-           t.minute * 60'000LL + t.second * 1000LL + t.millisecond;
-}
+int64_t MyTimeUtils::GetMs(const MyDateTime& t) { return eng::FromLocalDateTime(t); }
 
 std::optional<int64_t> MyTimeUtils::ParseDateTime(std::string_view text) {
     MyDateTime t;
@@ -82,15 +40,18 @@ std::optional<int64_t> MyTimeUtils::ParseDateTime(std::string_view text) {
     const std::string s(text);
     const int n = std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour,
                               &t.minute, &t.second, &tail);
-    if (n != 6 || t.month < 1 || t.month > 12 || t.day < 1 ||
-        t.day > DaysInMonth(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
-        t.minute > 59 || t.second < 0 || t.second > 59)
+    if (n != 6 || t.month < 1 || t.month > 12) return std::nullopt;
+    // Out-of-range fields (the 30th of February) do not come back unchanged.
+    const int64_t ms = GetMs(t);
+    const MyDateTime back = FromMs(ms);
+    if (back.day != t.day || back.hour != t.hour || back.minute != t.minute ||
+        back.second != t.second)
         return std::nullopt;
-    return GetMs(t);
+    return ms;
 }
 
 bool MyTimeUtils::IsToday(int64_t ms) {
-    return DayBegin(ms) == DayBegin(Now());
+    return eng::LocalDayStartMs(ms) == eng::LocalDayStartMs(Now());
 }
 
 bool MyTimeUtils::IsSameDay(const MyDateTime& a, const MyDateTime& b) {
@@ -98,17 +59,13 @@ bool MyTimeUtils::IsSameDay(const MyDateTime& a, const MyDateTime& b) {
 }
 
 int64_t MyTimeUtils::GetTodayBegin() {
-    return DayBegin(Now());
+    return eng::LocalDayStartMs(Now());
 }
 int64_t MyTimeUtils::GetTodayEnd() {
     return GetTodayBegin() + kDayMs - 1;
 }
 
-MyDateTime MyTimeUtils::GetWeekBegin(int64_t ms) {
-    const MyDateTime t = FromMs(ms);
-    const int sinceMonday = (t.dayOfWeek + 6) % 7;  // a Sunday is the week's seventh day
-    return FromMs(DayBegin(ms) - sinceMonday * kDayMs);
-}
+MyDateTime MyTimeUtils::GetWeekBegin(int64_t ms) { return FromMs(eng::LocalWeekStartMs(ms)); }
 
 int64_t MyTimeUtils::GetWeekBegin() {
     return GetMs(GetWeekBegin(Now()));

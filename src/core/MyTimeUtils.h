@@ -7,17 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Clock.h"
+
 // A local date-time on the game's millisecond scale, split into fields.
-struct MyDateTime {
-    int year = 1970, month = 1, day = 1;
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-    int dayOfWeek = 4;  // 0 Sunday .. 6 Saturday (1970-01-01 was a Thursday)
-};
+using MyDateTime = eng::LocalDateTime;
 
 class MyTimeUtils {
   public:
-    static constexpr int64_t kDayMs = 86'400'000;
-    static constexpr int64_t kWeekMs = 7 * kDayMs;
+    static constexpr int64_t kDayMs = eng::kMsPerDay;
+    static constexpr int64_t kWeekMs = eng::kMsPerWeek;
 
     static int64_t Now();
     static MyDateTime FromMs(int64_t ms);

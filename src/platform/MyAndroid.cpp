@@ -1,19 +1,15 @@
 #include "platform/MyAndroid.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include "core/MyLog.h"
 #include "data/DataMgr.h"
+#include "engine/platform/Clock.h"
 #include "platform/MyPlatformUtils.h"
 
 namespace {
 MyAndroid::Bridge gBridge;
 
-int64_t UtcNowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 void MyAndroid::SetBridge(Bridge bridge) {
@@ -32,7 +28,7 @@ void MyAndroid::Login() {
 void MyAndroid::ReportEnter() {
     std::string firstLaunch = MyPlatformUtils::GetString(kCreateGameTimeKey, "");
     if (firstLaunch.empty()) {
-        firstLaunch = std::to_string(UtcNowMs());
+        firstLaunch = std::to_string(eng::WallClock::UtcNowMs());
         MyPlatformUtils::SetString(kCreateGameTimeKey, firstLaunch);
     }
     const int level = DataMgr::Instance() ? DataMgr::GetLevel() : 1;

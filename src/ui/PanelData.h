@@ -1,0 +1,41 @@
+#pragma once
+// Argument records of panels. PanelData<> is the base of every record; a
+// panel casts it to its own type (DataAs), and a record of another type reads
+// as none.
+#include <memory>
+
+#include "core/AAItem.h"
+
+// Why the home screen opens.
+enum class From : int { Boot = 0, GameWin = 1, GamePause = 2, GameFailed = 3, Badge = 4 };
+
+template <class T = void>
+struct PanelData;
+
+template <>
+struct PanelData<void> {
+    virtual ~PanelData() = default;
+};
+
+using PanelDataPtr = std::shared_ptr<PanelData<>>;
+
+// One value.
+template <class T>
+struct PanelData : PanelData<> {
+    T value{};
+    PanelData() = default;
+    explicit PanelData(T v) : value(std::move(v)) {}
+};
+
+struct PanelData_Home : PanelData<> {
+    From from = From::Boot;
+    explicit PanelData_Home(From f) : from(f) {}
+};
+
+// A value and an item the opener waits on; the panel completes it when it closes.
+template <class T>
+struct PanelDataWithAAItem : PanelData<> {
+    T value{};
+    AAItemPtr aaItem;
+    PanelDataWithAAItem(AAItemPtr pItem, T t) : value(std::move(t)), aaItem(std::move(pItem)) {}
+};

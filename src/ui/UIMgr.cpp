@@ -1,0 +1,183 @@
+#include "ui/UIMgr.h"
+
+#include <stdexcept>
+
+#include "assets/ResCache.h"
+#include "core/MyLog.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "ui/UI_LoadingPanel.h"
+
+UIMgr::UIMgr() { sInstance = this; }
+
+UIMgr::~UIMgr() {
+    if (sInstance == this) sInstance = nullptr;
+}
+
+void UIMgr::Describe(eng::ComponentFields& f) {
+    f.Add("_canvas", &UIMgr::_canvas);
+    f.Add("_bgRoot", &UIMgr::_bgRoot);
+    f.Add("_panelRoot", &UIMgr::_panelRoot);
+    f.Add("_popRoot", &UIMgr::_popRoot);
+    f.Add("_guideRoot", &UIMgr::_guideRoot);
+    f.Add("_dontTouch", &UIMgr::_dontTouch);
+    f.Add("_loading", &UIMgr::_loading);
+}
+
+void UIMgr::AsyncOpenPanel(const PanelConfig& panelConfig, PanelDataPtr data,
+                           std::function<void(UIPanel*)> callback) {
+    auto open = [this, panelConfig, data, callback] {
+        UIPanel* panel = OpenPanel(panelConfig, data);
+        if (callback) callback(panel);
+    };
+    if (_uiRes.contains(panelConfig.UIKey)) {
+        open();
+        return;
+    }
+    ResCache* cache = ResCache::Instance();
+    if (!cache) {
+        MyLog::Error("===>OpenPanel " + panelConfig.UIKey + ": no ResCache");
+        if (callback) callback(nullptr);
+        return;
+    }
+    eng::Weak<UIMgr> self(this);
+    cache->AsyncLoadTemplate(panelConfig.UIKey, [self, panelConfig, open,
+                                                 callback](eng::PrefabPtr prefab) {
+        if (!self) return;
+        if (!prefab) {
+            // The opener (a waiting pop-up chain, a blocked home screen) must hear back.
+            MyLog::Error("===>OpenPanel " + panelConfig.UIKey + ": its layout did not load");
+            if (callback) callback(nullptr);
+            return;
+        }
+        self->_uiRes[panelConfig.UIKey] = std::move(prefab);
+        open();
+    });
+}
+
+eng::GameObject* UIMgr::LiveInstance(const std::string& key) const {
+    auto it = _uiInts.find(key);
+    return it == _uiInts.end() ? nullptr : it->second.Get();
+}
+
+eng::Transform* UIMgr::LayerRoot(UILayer layer) const {
+    switch (layer) {
+        case UILayer::BG: return _bgRoot;
+        case UILayer::Panel: return _panelRoot;
+        case UILayer::Pop: return _popRoot;
+        case UILayer::Guide: return _guideRoot;
+    }
+    return _popRoot;
+}
+
+UIPanel* UIMgr::OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data) {
+    const std::string& key = panelConfig.UIKey;
+    eng::GameObject* instance = LiveInstance(key);
+    eng::Transform* root = LayerRoot(panelConfig.Layer);
+    if (instance && !instance->IsDestroying()) {
+        instance->SetActive(true);
+    } else {
+        auto res = _uiRes.find(key);
+        if (res == _uiRes.end() || !res->second) throw std::logic_error("===>OpenPanel Error!");
+        instance = res->second->Instantiate(root);
+        if (panelConfig.Type == UIType::Singleton) _uiInts[key] = instance;
+    }
+    instance->transform()->SetParent(root, false);
+    instance->transform()->SetAsLastSibling();  // a panel shown again comes to the front
+    instance->transform()->SetLocalScale(eng::Vec3::One());
+    instance->transform()->SetLocalPosition({0, 0, 0});
+    instance->SetName(key);
+    if (auto* rt = dynamic_cast<eng::RectTransform*>(instance->transform())) rt->Stretch();
+    auto* panel = instance->GetComponent<UIPanel>();
+    if (!panel) {
+        MyLog::Error("===>OpenPanel " + key + ": its layout has no panel component");
+        Forget(key, instance);
+        eng::Engine::Destroy(instance);
+        return nullptr;
+    }
+    panel->OnShow(std::move(data));
+    return panel;
+}
+
+void UIMgr::Forget(const std::string& key, eng::GameObject* instance) {
+    auto it = _uiInts.find(key);
+    if (it != _uiInts.end() && it->second.Get() == instance) _uiInts.erase(it);
+}
+
+void UIMgr::HidePanel(const PanelConfig& panelConfig) {
+    if (eng::GameObject* g = LiveInstance(panelConfig.UIKey))
+        if (auto* panel = g->GetComponent<UIPanel>()) HidePanel(panel);
+}
+
+void UIMgr::HidePanel(UIPanel* panel) {
+    if (!panel) return;
+    panel->OnHide();
+    panel->gameObject()->SetActive(false);
+}
+
+void UIMgr::ClosePanel(const PanelConfig& panelConfig) {
+    if (eng::GameObject* g = LiveInstance(panelConfig.UIKey)) {
+        if (auto* panel = g->GetComponent<UIPanel>()) {
+            ClosePanel(panel);
+            return;
+        }
+        Forget(panelConfig.UIKey, g);
+        eng::Engine::Destroy(g);
+    }
+}
+
+void UIMgr::ClosePanel(UIPanel* panel) {
+    if (!panel || panel->IsDestroying()) return;
+    eng::GameObject* g = panel->gameObject();
+    const std::string key = g->name();
+    panel->OnClose();
+    eng::Engine::Destroy(g);
+    Forget(key, g);
+}
+
+void UIMgr::DontTouch() {
+    if (_dontTouch) _dontTouch->SetActive(true);
+}
+
+void UIMgr::CanTouch() {
+    if (_dontTouch) _dontTouch->SetActive(false);
+}
+
+bool UIMgr::IsTouchBlocked() const { return _dontTouch && _dontTouch->activeSelf(); }
+
+void UIMgr::ShowLoading(int difficult) {
+    if (!_loading) return;
+    _loading->gameObject()->SetActive(true);
+    _loading->ShowColor(difficult);
+}
+
+void UIMgr::HideLoading() {
+    if (_loading) _loading->gameObject()->SetActive(false);
+}
+
+void UIMgr::SetScaler(float value) {
+    if (_canvas) _canvas->SetMatchWidthOrHeight(value);
+}
+
+eng::Vec3 UIMgr::WorldPointToUIWorldPoint(const eng::Vec3& point) const {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam || !_canvas) return {};
+    const eng::Vec3 screen = cam->WorldToScreenPoint(point);
+    return _canvas->ScreenToWorld({screen.x, screen.y});
+}
+
+eng::Vec3 UIMgr::WorldPointToUILocalPoint(const eng::Vec3& point, eng::RectTransform* parent) const {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam || !_canvas || !parent) return {};
+    const eng::Vec3 screen = cam->WorldToScreenPoint(point);
+    eng::Vec2 local;
+    _canvas->ScreenToLocal(*parent, {screen.x, screen.y}, local);
+    return {local.x, local.y, 0};
+}
+
+eng::Vec3 UIMgr::UIWorldPointToScreenPoint(const eng::Vec3& worldPoint) const {
+    if (!_canvas) return {};
+    const eng::Vec2 s = _canvas->WorldToScreen(worldPoint);
+    return {s.x, s.y, 0};
+}
