@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "core/AAItem.h"
-
-// Why the home screen opens.
-enum class From : int { Boot = 0, GameWin = 1, GamePause = 2, GameFailed = 3, Badge = 4 };
+#include "core/From.h"
 
 template <class T = void>
 struct PanelData;
