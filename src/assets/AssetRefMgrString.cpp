@@ -5,7 +5,9 @@
 #include "core/MyLog.h"
 #include "engine/assets/AssetCatalog.h"
 
-AssetRefMgrString::AssetRefMgrString() { sInstance = this; }
+AssetRefMgrString::AssetRefMgrString() {
+    sInstance = this;
+}
 
 AssetRefMgrString::~AssetRefMgrString() {
     if (sInstance == this) sInstance = nullptr;

@@ -8,7 +8,9 @@
 #include "core/ObjCache.h"
 #include "platform/MyPlatformUtils.h"
 
-ManualCache::ManualCache() { sInstance = this; }
+ManualCache::ManualCache() {
+    sInstance = this;
+}
 
 ManualCache::~ManualCache() {
     if (sInstance == this) sInstance = nullptr;

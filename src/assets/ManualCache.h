@@ -43,7 +43,9 @@ class ManualCache : public eng::Component {
 
     // Throws for an alias the table lacks (logged first when debugging).
     std::string GetResKey(const std::string& aliasName) const;
-    std::string GetGoodResKey(int goodID) const { return GetResKey("Good_" + std::to_string(goodID)); }
+    std::string GetGoodResKey(int goodID) const {
+        return GetResKey("Good_" + std::to_string(goodID));
+    }
 
     // Makes these aliases the current level set; pieces of the previous set
     // that this one does not use are released before the new ones are awaited.

@@ -14,7 +14,9 @@ std::string MissingAlias(const std::string& alias) {
 }
 }  // namespace
 
-ResCache::ResCache() { sInstance = this; }
+ResCache::ResCache() {
+    sInstance = this;
+}
 
 ResCache::~ResCache() {
     if (sInstance == this) sInstance = nullptr;

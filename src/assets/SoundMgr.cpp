@@ -8,11 +8,17 @@
 #include "engine/audio/AudioSource.h"
 
 namespace {
-bool SoundOn() { return !DataMgr::Instance() || DataMgr::GameData().sound; }
-bool MusicOn() { return DataMgr::Instance() && DataMgr::GameData().music; }
+bool SoundOn() {
+    return !DataMgr::Instance() || DataMgr::GameData().sound;
+}
+bool MusicOn() {
+    return DataMgr::Instance() && DataMgr::GameData().music;
+}
 }  // namespace
 
-SoundMgr::SoundMgr() { sInstance = this; }
+SoundMgr::SoundMgr() {
+    sInstance = this;
+}
 
 SoundMgr::~SoundMgr() {
     if (sInstance == this) sInstance = nullptr;
@@ -21,11 +27,12 @@ SoundMgr::~SoundMgr() {
 void SoundMgr::RegisterAudioLoader() {
     eng::AssetCatalog* catalog = AssetRefMgrString::Catalog();
     if (!catalog) return;
-    catalog->RegisterLoader(".wav", [](const std::string& path, const std::string&,
-                                       std::vector<std::string>&) -> eng::AssetPtr {
-        eng::AudioClipPtr clip = eng::AudioClip::Load(path);
-        return clip ? std::make_shared<AudioClipAsset>(clip) : nullptr;
-    });
+    catalog->RegisterLoader(".wav",
+                            [](const std::string& path, const std::string&,
+                               std::vector<std::string>&) -> eng::AssetPtr {
+                                eng::AudioClipPtr clip = eng::AudioClip::Load(path);
+                                return clip ? std::make_shared<AudioClipAsset>(clip) : nullptr;
+                            });
 }
 
 void SoundMgr::Describe(eng::ComponentFields& f) {

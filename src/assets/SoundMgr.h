@@ -68,10 +68,10 @@ class SoundMgr : public eng::Component {
 
     eng::AudioSource* m_GameMusicPlayer = nullptr;
     eng::AudioSource* m_SoundPlayer = nullptr;
-    std::string fx_BgmGame, fx_ButtonClick, fx_FrozenBroken, fx_FrozenTimer, fx_Scissors,
-        fx_Vacuum, fx_Boom, fx_BoxUp, fx_BoxDown, fx_BoxBroken, fx_LinkBroken, fx_DoorMove,
-        fx_BuySuccess, fx_Key, fx_Hammer, fx_MissileBoom, fx_MissileFly, fx_Win, fx_Fail,
-        fx_GetCoin, fx_WoodBroken;
+    std::string fx_BgmGame, fx_ButtonClick, fx_FrozenBroken, fx_FrozenTimer, fx_Scissors, fx_Vacuum,
+        fx_Boom, fx_BoxUp, fx_BoxDown, fx_BoxBroken, fx_LinkBroken, fx_DoorMove, fx_BuySuccess,
+        fx_Key, fx_Hammer, fx_MissileBoom, fx_MissileFly, fx_Win, fx_Fail, fx_GetCoin,
+        fx_WoodBroken;
 
   private:
     bool musicLoaded_ = false;

@@ -65,9 +65,8 @@ class SpriteMgr : public eng::Component {
     static void Describe(eng::ComponentFields& f);
 
     eng::SpritePtr sp_coin, sp_power, sp_infinitePower, sp_propFrozenTime, sp_propBomb,
-        sp_propHammer, sp_propVacuum, sp_propSandglass, sp_propFlyingThunder,
-        sp_infiniteSandglass, sp_infiniteFlyingThunder, sp_ignoreVideoCard, sp_powerLimit,
-        sp_badge;
+        sp_propHammer, sp_propVacuum, sp_propSandglass, sp_propFlyingThunder, sp_infiniteSandglass,
+        sp_infiniteFlyingThunder, sp_ignoreVideoCard, sp_powerLimit, sp_badge;
     std::vector<eng::SpritePtr> _spCoinArray, _spBundleCoinArray, _spDiscountArray,
         _spBundleBgArray, _spFreeBox, _spVipBox, _spRaceBorderArray;
     eng::Color m_UIGray{0.5f, 0.5f, 0.5f, 1};  // the tint of a disabled button

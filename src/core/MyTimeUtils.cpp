@@ -30,9 +30,13 @@ int64_t MyTimeUtils::Now() {
     return eng::WallClock::NowMs();
 }
 
-MyDateTime MyTimeUtils::FromMs(int64_t ms) { return eng::ToLocalDateTime(ms); }
+MyDateTime MyTimeUtils::FromMs(int64_t ms) {
+    return eng::ToLocalDateTime(ms);
+}
 
-int64_t MyTimeUtils::GetMs(const MyDateTime& t) { return eng::FromLocalDateTime(t); }
+int64_t MyTimeUtils::GetMs(const MyDateTime& t) {
+    return eng::FromLocalDateTime(t);
+}
 
 std::optional<int64_t> MyTimeUtils::ParseDateTime(std::string_view text) {
     MyDateTime t;
@@ -65,7 +69,9 @@ int64_t MyTimeUtils::GetTodayEnd() {
     return GetTodayBegin() + kDayMs - 1;
 }
 
-MyDateTime MyTimeUtils::GetWeekBegin(int64_t ms) { return FromMs(eng::LocalWeekStartMs(ms)); }
+MyDateTime MyTimeUtils::GetWeekBegin(int64_t ms) {
+    return FromMs(eng::LocalWeekStartMs(ms));
+}
 
 int64_t MyTimeUtils::GetWeekBegin() {
     return GetMs(GetWeekBegin(Now()));

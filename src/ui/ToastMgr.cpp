@@ -24,7 +24,8 @@ void ToastMgr::Describe(eng::ComponentFields& f) {
 }
 
 void ToastMgr::Awake() {
-    if (m_BgTransform) m_CanvasGroup = m_BgTransform->gameObject()->GetComponent<eng::CanvasGroup>();
+    if (m_BgTransform)
+        m_CanvasGroup = m_BgTransform->gameObject()->GetComponent<eng::CanvasGroup>();
 }
 
 void ToastMgr::Tips(const std::string& msg) {

@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "ui/UI_LoadingPanel.h"
 
-UIMgr::UIMgr() { sInstance = this; }
+UIMgr::UIMgr() {
+    sInstance = this;
+}
 
 UIMgr::~UIMgr() {
     if (sInstance == this) sInstance = nullptr;
@@ -42,18 +44,18 @@ void UIMgr::AsyncOpenPanel(const PanelConfig& panelConfig, PanelDataPtr data,
         return;
     }
     eng::Weak<UIMgr> self(this);
-    cache->AsyncLoadTemplate(panelConfig.UIKey, [self, panelConfig, open,
-                                                 callback](eng::PrefabPtr prefab) {
-        if (!self) return;
-        if (!prefab) {
-            // The opener (a waiting pop-up chain, a blocked home screen) must hear back.
-            MyLog::Error("===>OpenPanel " + panelConfig.UIKey + ": its layout did not load");
-            if (callback) callback(nullptr);
-            return;
-        }
-        self->_uiRes[panelConfig.UIKey] = std::move(prefab);
-        open();
-    });
+    cache->AsyncLoadTemplate(
+        panelConfig.UIKey, [self, panelConfig, open, callback](eng::PrefabPtr prefab) {
+            if (!self) return;
+            if (!prefab) {
+                // The opener (a waiting pop-up chain, a blocked home screen) must hear back.
+                MyLog::Error("===>OpenPanel " + panelConfig.UIKey + ": its layout did not load");
+                if (callback) callback(nullptr);
+                return;
+            }
+            self->_uiRes[panelConfig.UIKey] = std::move(prefab);
+            open();
+        });
 }
 
 eng::GameObject* UIMgr::LiveInstance(const std::string& key) const {
@@ -63,10 +65,14 @@ eng::GameObject* UIMgr::LiveInstance(const std::string& key) const {
 
 eng::Transform* UIMgr::LayerRoot(UILayer layer) const {
     switch (layer) {
-        case UILayer::BG: return _bgRoot;
-        case UILayer::Panel: return _panelRoot;
-        case UILayer::Pop: return _popRoot;
-        case UILayer::Guide: return _guideRoot;
+        case UILayer::BG:
+            return _bgRoot;
+        case UILayer::Panel:
+            return _panelRoot;
+        case UILayer::Pop:
+            return _popRoot;
+        case UILayer::Guide:
+            return _guideRoot;
     }
     return _popRoot;
 }
@@ -144,7 +150,9 @@ void UIMgr::CanTouch() {
     if (_dontTouch) _dontTouch->SetActive(false);
 }
 
-bool UIMgr::IsTouchBlocked() const { return _dontTouch && _dontTouch->activeSelf(); }
+bool UIMgr::IsTouchBlocked() const {
+    return _dontTouch && _dontTouch->activeSelf();
+}
 
 void UIMgr::ShowLoading(int difficult) {
     if (!_loading) return;
@@ -167,7 +175,8 @@ eng::Vec3 UIMgr::WorldPointToUIWorldPoint(const eng::Vec3& point) const {
     return _canvas->ScreenToWorld({screen.x, screen.y});
 }
 
-eng::Vec3 UIMgr::WorldPointToUILocalPoint(const eng::Vec3& point, eng::RectTransform* parent) const {
+eng::Vec3 UIMgr::WorldPointToUILocalPoint(const eng::Vec3& point,
+                                          eng::RectTransform* parent) const {
     eng::Camera* cam = eng::Camera::main();
     if (!cam || !_canvas || !parent) return {};
     const eng::Vec3 screen = cam->WorldToScreenPoint(point);

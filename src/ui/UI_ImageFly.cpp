@@ -37,13 +37,14 @@ void UI_ImageFly::PlayAnim(eng::SpritePtr sprite, const eng::Vec3& ui_wpos_end) 
 
     eng::Weak<eng::RectTransform> rt(_rt);
     auto t = std::make_shared<float>(0.0f);
-    auto fly = eng::Tween::To<float>(
-        [t] { return *t; },
-        [t, rt, b, c1, c2, e](const float& v) {
-            *t = v;
-            if (rt) rt->SetAnchoredPosition(eng::BezierPoint(b, c1, c2, e, v));
-        },
-        1.0f, 1.0f);
+    auto fly =
+        eng::Tween::To<float>([t] { return *t; },
+                              [t, rt, b, c1, c2, e](const float& v) {
+                                  *t = v;
+                                  if (rt)
+                                      rt->SetAnchoredPosition(eng::BezierPoint(b, c1, c2, e, v));
+                              },
+                              1.0f, 1.0f);
     fly->SetTarget(_rt);
     auto seq = eng::Tween::Sequence();
     seq->Append(eng::DOScale(_rt, 1.0f, 0.2f));
