@@ -7,8 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Routine.h"
+
 class AliasTable {
   public:
+    // A routine that loads the table at `path` into *out (left empty and
+    // logged when it is missing or not a table).
+    static eng::Routine Load(std::string path, std::optional<AliasTable>* out);
+
     // nullopt (and the reason in `error`) unless the text is an object of strings.
     static std::optional<AliasTable> Parse(const std::string& text, std::string& error);
 

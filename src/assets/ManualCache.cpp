@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "assets/AssetRefMgrString.h"
-#include "assets/TextAssets.h"
 #include "core/MyLog.h"
 #include "core/ObjCache.h"
 #include "platform/MyPlatformUtils.h"
@@ -17,20 +16,8 @@ ManualCache::~ManualCache() {
 }
 
 eng::Routine ManualCache::AsyncInit() {
-    auto text = std::make_shared<std::optional<std::string>>();
-    auto done = std::make_shared<bool>(false);
-    TextAssets::LoadAsync(kTablePath, [text, done](std::optional<std::string> t) {
-        *text = std::move(t);
-        *done = true;
-    });
-    const bool* finished = done.get();  // see ResCache::AsyncInit
-    co_await eng::WaitUntil([finished] { return *finished; });
-    std::string error = "missing";
-    if (*text) m_resManualDict = AliasTable::Parse(**text, error);
-    if (!m_resManualDict) {
-        MyLog::Error(std::string("===>") + kTablePath + " unreadable: " + error);
-        co_return;
-    }
+    co_await AliasTable::Load(kTablePath, &m_resManualDict);
+    if (!m_resManualDict) co_return;
     MyLog::Info("ManualCache::AsyncInit ok!");
 }
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "assets/AssetRefMgrString.h"
-#include "assets/TextAssets.h"
 #include "core/MyLog.h"
 #include "core/ObjCache.h"
 
@@ -23,22 +22,8 @@ ResCache::~ResCache() {
 }
 
 eng::Routine ResCache::AsyncInit() {
-    auto text = std::make_shared<std::optional<std::string>>();
-    auto done = std::make_shared<bool>(false);
-    TextAssets::LoadAsync(kTablePath, [text, done](std::optional<std::string> t) {
-        *text = std::move(t);
-        *done = true;
-    });
-    // GCC 12 destroys a closure temporary inside co_await twice: capture
-    // only trivially destructible values there.
-    const bool* finished = done.get();
-    co_await eng::WaitUntil([finished] { return *finished; });
-    std::string error = "missing";
-    if (*text) m_resQueueDict = AliasTable::Parse(**text, error);
-    if (!m_resQueueDict) {
-        MyLog::Error(std::string("===>") + kTablePath + " unreadable: " + error);
-        co_return;
-    }
+    co_await AliasTable::Load(kTablePath, &m_resQueueDict);
+    if (!m_resQueueDict) co_return;
     StartRoutine(Preload());
 }
 
