@@ -71,10 +71,11 @@ TEST_F(AssetCaches, LevelSetsKeepSharedPiecesLoaded) {
     LoadTables();
     auto run = [&](std::vector<std::string> set) {
         bool done = false;
-        manual->StartRoutine([](ManualCache* m, std::vector<std::string> s, bool* d) -> eng::Routine {
-            co_await m->LoadGameRes(std::move(s));
-            *d = true;
-        }(manual, std::move(set), &done));
+        manual->StartRoutine(
+            [](ManualCache* m, std::vector<std::string> s, bool* d) -> eng::Routine {
+                co_await m->LoadGameRes(std::move(s));
+                *d = true;
+            }(manual, std::move(set), &done));
         return done;
     };
     run({"Box1", "Box2"});

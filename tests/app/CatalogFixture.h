@@ -15,8 +15,8 @@
 inline std::string LinkedContentRoot() {
     namespace fs = std::filesystem;
     static const std::string root = [] {
-        const fs::path dir = fs::temp_directory_path() /
-                             ("lumoro_app_content_" + std::to_string(::getpid()));
+        const fs::path dir =
+            fs::temp_directory_path() / ("lumoro_app_content_" + std::to_string(::getpid()));
         const fs::path src = LUMORO_SOURCE_DIR;
         fs::remove_all(dir);
         fs::create_directories(dir / "prefabs");

@@ -94,7 +94,9 @@ class Panels : public CatalogTest {
     ToastMgr* toast = nullptr;
 };
 
-PanelDataPtr Text(std::string s) { return std::make_shared<PanelData<std::string>>(std::move(s)); }
+PanelDataPtr Text(std::string s) {
+    return std::make_shared<PanelData<std::string>>(std::move(s));
+}
 
 TEST_F(Panels, OpenReopenAndClose) {
     auto* first = dynamic_cast<UI_TestPanel*>(Open(kTestPop, Text("一")));
@@ -249,7 +251,8 @@ TEST_F(Panels, EveryLayerWithTheBlockerAndAToast) {
         auto* panel = dynamic_cast<UI_TestPanel*>(Open(*p.config, Text(p.text)));
         ASSERT_TRUE(panel) << p.text;
         EXPECT_EQ(panel->transform()->parent(), ui->LayerRoot(p.config->Layer));
-        auto* box = static_cast<eng::RectTransform*>(panel->gameObject()->FindChild("Panel")->transform());
+        auto* box =
+            static_cast<eng::RectTransform*>(panel->gameObject()->FindChild("Panel")->transform());
         box->SetAnchoredPosition(p.at);
         panels.push_back(panel);
     }
@@ -263,7 +266,8 @@ TEST_F(Panels, EveryLayerWithTheBlockerAndAToast) {
 
     // The blocker covers the panels: a press lands on it.
     eng::Canvas* hitCanvas = nullptr;
-    eng::Graphic* hit = eng::Canvas::RaycastAll(ui->Canvas()->CanvasToScreen({190, 260}), &hitCanvas);
+    eng::Graphic* hit =
+        eng::Canvas::RaycastAll(ui->Canvas()->CanvasToScreen({190, 260}), &hitCanvas);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->gameObject(), ui->_dontTouch);
 
