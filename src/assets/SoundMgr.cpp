@@ -27,12 +27,10 @@ SoundMgr::~SoundMgr() {
 void SoundMgr::RegisterAudioLoader() {
     eng::AssetCatalog* catalog = AssetRefMgrString::Catalog();
     if (!catalog) return;
-    catalog->RegisterLoader(".wav",
-                            [](const std::string& path, const std::string&,
-                               std::vector<std::string>&) -> eng::AssetPtr {
-                                eng::AudioClipPtr clip = eng::AudioClip::Load(path);
-                                return clip ? std::make_shared<AudioClipAsset>(clip) : nullptr;
-                            });
+    catalog->RegisterLoader(
+        ".wav",
+        [](const std::string& path, const std::string&,
+           std::vector<std::string>&) -> eng::AssetPtr { return eng::AudioClip::Load(path); });
 }
 
 void SoundMgr::Describe(eng::ComponentFields& f) {
@@ -66,12 +64,12 @@ void SoundMgr::InitSoundMgr() {
     if (!refs || fx_BgmGame.empty()) return;
     eng::Weak<SoundMgr> self(this);
     refs->GetRes(fx_BgmGame, [self](eng::AssetPtr asset) {
-        auto clip = eng::AssetCast<AudioClipAsset>(asset);
+        auto clip = eng::AssetCast<eng::AudioClip>(asset);
         SoundMgr* mgr = self.Get();
         if (!mgr || !clip || !mgr->m_GameMusicPlayer) return;
         mgr->musicLoaded_ = true;
         eng::AudioSource* music = mgr->m_GameMusicPlayer;
-        music->clip = clip->clip;
+        music->clip = clip;
         music->loop = true;
         music->SetVolume(mgr->mWillPlay ? 1.0f : 0.0f);
         music->Play();
@@ -101,7 +99,7 @@ void SoundMgr::PlayEffect(const std::string& reference) {
     if (!SoundOn() || !refs || reference.empty()) return;
     eng::Weak<SoundMgr> self(this);
     refs->GetRes(reference, [self](eng::AssetPtr asset) {
-        auto clip = eng::AssetCast<AudioClipAsset>(asset);
-        if (self && clip && self->m_SoundPlayer) self->m_SoundPlayer->PlayOneShot(clip->clip);
+        auto clip = eng::AssetCast<eng::AudioClip>(asset);
+        if (self && clip && self->m_SoundPlayer) self->m_SoundPlayer->PlayOneShot(clip);
     });
 }

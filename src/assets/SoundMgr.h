@@ -3,7 +3,6 @@
 // sound switches. The music always plays once loaded, muted or not.
 #include <string>
 
-#include "engine/assets/Asset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -12,13 +11,6 @@ class AudioSource;
 class ComponentFields;
 }  // namespace eng
 
-// A sound file as the asset catalog hands it out.
-class AudioClipAsset : public eng::Asset {
-  public:
-    explicit AudioClipAsset(eng::AudioClipPtr c) : clip(std::move(c)) {}
-    eng::AudioClipPtr clip;
-};
-
 class SoundMgr : public eng::Component {
   public:
     SoundMgr();
@@ -26,7 +18,7 @@ class SoundMgr : public eng::Component {
     static SoundMgr* Instance() { return sInstance; }
     const char* TypeName() const override { return "SoundMgr"; }
 
-    // Lets the catalog read ".wav" files into AudioClipAssets.
+    // Lets the catalog read ".wav" files as audio clips (once per catalog).
     static void RegisterAudioLoader();
 
     void InitSoundMgr();

@@ -23,6 +23,10 @@ inline std::string LinkedContentRoot() {
         fs::create_directories(dir / "maingame");
         fs::create_directory_symlink(src / "content/prefabs/ui", dir / "prefabs/ui");
         fs::create_directory_symlink(src / "content/sprites", dir / "sprites");
+        fs::create_directory_symlink(src / "content/sounds", dir / "sounds");
+        fs::create_directories(dir / "Assets/Res");
+        fs::create_directory_symlink(src / "content/Assets/Res/textures_remote",
+                                     dir / "Assets/Res/textures_remote");
         fs::create_directory_symlink(src / "tests/fixtures/app/prefabs/test", dir / "prefabs/test");
         fs::create_directory_symlink(src / "tests/fixtures/app/pieces", dir / "pieces");
         fs::create_directory_symlink(src / "tests/fixtures/app/cfgs", dir / "maingame/cfgs");
