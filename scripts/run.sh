@@ -17,6 +17,10 @@ if [ -x "$services" ]; then
     sleep 0.1
   done
   port=$(head -n1 "$port_file" | tr -dc '0-9')
-  args+=(--services "http://127.0.0.1:$port/")
+  if [ -n "$port" ]; then
+    args+=(--services "http://127.0.0.1:$port/")
+  else
+    echo "run: the stand-in services did not start; playing without them" >&2
+  fi
 fi
 "$build/src/lumoro" "${args[@]}" "$@"

@@ -8,7 +8,7 @@
 namespace eng {
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     virtual void SetInt(const std::string& key, int value) = 0;
@@ -16,7 +16,8 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual float GetFloat(const std::string& key, float fallback = 0) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& fallback = "") const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
@@ -28,7 +29,7 @@ public:
 
 // Values kept in memory only: tests, and a fallback when no file opens.
 class MemoryKeyValueStore : public KeyValueStore {
-public:
+  public:
     void SetInt(const std::string& key, int value) override;
     int GetInt(const std::string& key, int fallback = 0) const override;
     void SetFloat(const std::string& key, float value) override;
@@ -39,7 +40,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
-private:
+  private:
     struct Value {
         enum class Kind { Int, Float, String } kind;
         int i = 0;

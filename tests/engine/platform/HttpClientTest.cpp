@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/TestFetch.h"
 #include "engine/platform/TestHttpServer.h"
 
 namespace {
@@ -105,18 +106,7 @@ class HttpClientTest : public ::testing::Test {
         slowWake.notify_all();
     }
 
-    eng::HttpResponse Fetch(eng::HttpRequest req) {
-        eng::HttpResponse out;
-        bool done = false;
-        client.Send(std::move(req), [&](const eng::HttpResponse& r) {
-            out = r;
-            done = true;
-        });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done && std::chrono::steady_clock::now() < deadline) client.Poll(50);
-        EXPECT_TRUE(done);
-        return out;
-    }
+    eng::HttpResponse Fetch(eng::HttpRequest req) { return TestFetch(client, std::move(req)); }
 };
 
 TEST_F(HttpClientTest, StatusesDecideSuccessAndKeepTheBody) {

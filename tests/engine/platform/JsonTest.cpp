@@ -144,3 +144,36 @@ TEST(JsonReader, TextThatIsNotJsonNeverThrows) {
 }
 
 }  // namespace
+
+#include "engine/platform/UrlEncoding.h"
+
+namespace {
+
+TEST(UrlEncodeBody, EncodesEveryByteTheServerExpects) {
+    EXPECT_EQ(eng::UrlEncodeBody(R"({"a":1})"), "%7b%22a%22%3a1%7d");
+    // The 25 punctuation characters, the space and what stays as it is.
+    EXPECT_EQ(eng::UrlEncodeBody("@&;:<>=?\"'/\\!#%+$,{}|^[]`"),
+              "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60");
+    EXPECT_EQ(eng::UrlEncodeBody(" -._~()*aZ09"), "%20-._~()*aZ09");
+    EXPECT_EQ(eng::UrlEncodeBody(std::string("\x00\x1f\x7f\xe5", 4)), "%00%1f%7f%e5");
+    // The Chinese text 周 leaves the JSON writer as \u5468, then the backslash is encoded.
+    EXPECT_EQ(eng::UrlEncodeBody(eng::JsonWrite(eng::Json("周"))), "%22%5cu5468%22");
+    EXPECT_EQ(eng::UrlEncodeBody(""), "");
+}
+
+TEST(UrlDecode, InvertsAndRefusesBrokenEscapes) {
+    std::string out;
+    const std::string all = [] {
+        std::string s;
+        for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
+        return s;
+    }();
+    ASSERT_TRUE(eng::UrlDecode(eng::UrlEncodeBody(all), out));
+    EXPECT_EQ(out, all);
+    EXPECT_TRUE(eng::UrlDecode("a+b%2B%2b", out));
+    EXPECT_EQ(out, "a+b++");
+    for (const char* bad : {"%", "%2", "%zz", "abc%4"})
+        EXPECT_FALSE(eng::UrlDecode(bad, out)) << bad;
+}
+
+}  // namespace

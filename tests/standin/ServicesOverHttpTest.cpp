@@ -1,0 +1,100 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "ServicesFixture.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/TestFetch.h"
+#include "standin/ServicesServer.h"
+
+namespace {
+
+using eng::Json;
+
+// The game's client against the server on loopback: encoded game-server
+// posts, raw posts and GETs, as the transport puts them on the wire.
+TEST_F(ServicesTest, ServesTheClientOnLoopback) {
+    standin::ServicesServer server(*services);
+    int port = server.Bind(0);
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.Run(); });
+    while (!server.running()) std::this_thread::yield();
+    const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
+    eng::HttpClient client;
+
+    Json login;
+    login["code"] = "";
+    login["openid"] = "desk_周";
+    login["platform"] = "aw679";
+    auto post =
+        eng::HttpRequest::Post(base + "game/login", eng::UrlEncodeBody(eng::JsonWrite(login)));
+    post.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    post.timeoutSeconds = 6;
+    auto reply = TestFetch(client, post);
+    ASSERT_TRUE(reply.ok) << reply.error;
+    Json j = Json::parse(reply.body);
+    EXPECT_EQ(j["code"], 100);
+    EXPECT_EQ(j["dbData"]["openid"], "desk_周");
+
+    auto issue = eng::HttpRequest::Post(base + "partner/partnerApi",
+                                        R"({"api":"zv_issue","appid":"a","openid":"o"})");
+    issue.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    auto issued = TestFetch(client, issue);
+    ASSERT_TRUE(issued.ok);
+    EXPECT_EQ(Json::parse(issued.body)["code"], 0);
+
+    auto config = TestFetch(
+        client, eng::HttpRequest::Get(base + "cdn/Remote_Config/WX/PRAX/kelvaroqe2_wx.json"));
+    EXPECT_TRUE(config.ok);
+    EXPECT_TRUE(eng::JsonReader::Parse(config.body).IsObject());
+    auto share =
+        TestFetch(client, eng::HttpRequest::Get(base + "appsharematter/index?mattercid=3"));
+    EXPECT_EQ(Json::parse(share.body)["data"]["share_image"], "share/material_3.png");
+
+    auto missing = TestFetch(client, eng::HttpRequest::Get(base + "game/nothing"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.status, 405);
+    server.Stop();
+    serving.join();
+}
+
+// The program prints its port first, serves, and stops on SIGTERM.
+TEST(LumoroServices, PrintsItsPortAndServes) {
+    TestTempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        const std::string data = dir.File("data");
+        execl(LUMORO_BINARY_DIR "/standin/lumoro-services", "lumoro-services", "--port", "0",
+              "--data", data.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string first;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') first += c;
+    close(fds[0]);
+    int port = std::atoi(first.c_str());
+    ASSERT_GT(port, 0) << first;
+
+    eng::HttpClient client;
+    auto reply =
+        TestFetch(client, eng::HttpRequest::Get("http://127.0.0.1:" + std::to_string(port) +
+                                                "/api/iploc5/search/city"));
+    EXPECT_TRUE(reply.ok) << reply.error;
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("data/services.db")));
+}
+
+}  // namespace
