@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "levelcheck/CheckRun.h"
+#include "levelcheck/ReplayScript.h"
 
 namespace {
 
@@ -21,7 +24,9 @@ int Usage() {
                  "  --quiet      print only failures and the summary\n"
                  "  --jobs N     levels checked side by side (default: processors, at most 8)\n"
                  "  --max-nodes  boards searched per level before giving up (default 4000)\n"
-                 "  --think      seconds a player pauses before each move (default 1)\n");
+                 "  --think      seconds a player pauses before each move (default 1)\n"
+                 "  --scripts D  also write each solution as D/<level>.script for the game's\n"
+                 "               script player (lumoro --headless --level FILE --script ...)\n");
     return 2;
 }
 
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
     bool quiet = false;
     int jobs = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     SolverLimits limits;
+    std::string scripts;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -50,6 +56,8 @@ int main(int argc, char** argv) {
             limits.maxNodes = static_cast<int>(v);
         } else if (a == "--think" && NumberArg(i, argc, argv, v)) {
             limits.thinkSeconds = static_cast<float>(v);
+        } else if (a == "--scripts" && i + 1 < argc) {
+            scripts = argv[++i];
         } else if (a == "--help" || a == "-h" || (a.size() > 1 && a[0] == '-')) {
             return Usage();
         } else {
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> files = ExpandLevelFiles(args);
     if (files.empty()) return Usage();
+    if (!scripts.empty()) std::filesystem::create_directories(scripts);
 
     const auto start = std::chrono::steady_clock::now();
     int failed = 0;
@@ -73,6 +82,11 @@ int main(int argc, char** argv) {
             std::printf("%s: FAIL: %s: %s\n", c.file.c_str(), OutcomeName(r.outcome),
                         r.why.c_str());
             return;
+        }
+        if (!scripts.empty()) {
+            auto path = std::filesystem::path(scripts) /
+                        (std::filesystem::path(c.file).stem().string() + ".script");
+            std::ofstream(path) << ReplayScript(r.moves);
         }
         if (quiet) return;
         std::printf(
