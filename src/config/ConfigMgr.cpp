@@ -122,7 +122,10 @@ void ConfigMgr::OnTableLoaded(const Table& table, const std::optional<std::strin
 std::string ConfigMgr::GetLoadError() const {
     if (failedTables.empty()) return "";
     std::string text = "配置表加载失败: ";
-    for (size_t i = 0; i < failedTables.size(); ++i) text += (i ? ", " : "") + failedTables[i];
+    for (size_t i = 0; i < failedTables.size(); ++i) {
+        if (i) text += ", ";
+        text += failedTables[i];
+    }
     return text;
 }
 

@@ -26,7 +26,10 @@ const std::array<int, 300>& NewArray(int repeatStart) {
         table = t;
         if (MyPlatformUtils::IsDebug()) {
             std::string joined;
-            for (size_t i = 0; i < t.size(); ++i) joined += (i ? "," : "") + std::to_string(t[i]);
+            for (size_t i = 0; i < t.size(); ++i) {
+                if (i) joined += ',';
+                joined += std::to_string(t[i]);
+            }
             MyLog::Info("===>产生了对应的关卡数组......" + joined);
         }
     }

@@ -8,18 +8,17 @@
 //       template <class V> void Fields(V& v) { v("power", power); v("isInfinite", isInfinite); }
 //   };
 //
-// Reading is strict about types (a wrong type throws JsonRecordError naming
-// the field); a missing key or a null keeps the default; unknown keys are
-// ignored. Writing keeps the field order.
+// Reading goes through the strict eng::JsonReader: a wrong type fails the
+// whole read (Parse throws JsonRecordError naming the member); a missing key
+// keeps the default; unknown keys are ignored. Writing keeps the field order.
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/Json.h"
 
 class JsonRecordError : public std::runtime_error {
   public:
@@ -28,7 +27,7 @@ class JsonRecordError : public std::runtime_error {
 
 namespace jsonrec {
 
-using Json = nlohmann::ordered_json;
+using Json = eng::Json;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -39,84 +38,68 @@ struct IsStringMap : std::false_type {};
 template <class T>
 struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
+// What eng::JsonReader converts by itself.
 template <class T>
-void Read(const Json& j, T& out, const std::string& path);
-template <class T>
-Json Write(const T& value);
-
-struct Reader {
-    const Json& j;
-    const std::string& path;
-    template <class T>
-    void operator()(const char* name, T& field) {
-        auto it = j.find(name);
-        if (it == j.end() || it->is_null()) return;
-        Read(*it, field, path.empty() ? std::string(name) : path + "." + name);
-    }
-};
-
-struct Writer {
-    Json& j;
-    template <class T>
-    void operator()(const char* name, const T& field) {
-        j[name] = Write(field);
-    }
-};
-
-[[noreturn]] inline void Fail(const std::string& path, const char* expected) {
-    throw JsonRecordError("json field '" + path + "' is not " + expected);
-}
+constexpr bool kPlain =
+    std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, int64_t> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<std::string>>;
 
 template <class T>
-void Read(const Json& j, T& out, const std::string& path) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) Fail(path, "a bool");
-        out = j.get<bool>();
+void ReadMember(const eng::JsonReader& r, const std::string& key, T& out);
+
+// One value that is itself the reader's node (an array element, the top level).
+template <class T>
+void ReadValue(const eng::JsonReader& r, T& out) {
+    if constexpr (kPlain<T>) {
+        r.As(out);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
-        Read(j, raw, path);
-        out = static_cast<T>(raw);
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) Fail(path, "an integer");
-        if (j.is_number_unsigned()) {
-            const auto v = j.get<uint64_t>();
-            if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) Fail(path, "in range");
-            out = static_cast<T>(v);
-        } else {
-            const auto v = j.get<int64_t>();
-            if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
-                Fail(path, "in range");
-            out = static_cast<T>(v);
-        }
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) Fail(path, "a number");
-        out = j.get<T>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) Fail(path, "a string");
-        out = j.get<std::string>();
+        if (r.As(raw)) out = static_cast<T>(raw);
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) Fail(path, "an array");
         T list;
-        list.reserve(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            typename T::value_type item{};
-            Read(j[i], item, path + "[" + std::to_string(i) + "]");
-            list.push_back(std::move(item));
+        for (const eng::JsonReader& item : r.Items()) {
+            typename T::value_type v{};
+            ReadValue(item, v);
+            list.push_back(std::move(v));
         }
-        out = std::move(list);
-    } else if constexpr (IsStringMap<T>::value) {
-        if (!j.is_object()) Fail(path, "an object");
-        T map;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            typename T::mapped_type item{};
-            Read(it.value(), item, path + "." + it.key());
-            map[it.key()] = std::move(item);
-        }
-        out = std::move(map);
+        if (r.ok()) out = std::move(list);
     } else {
-        if (!j.is_object()) Fail(path, "an object");
-        Reader reader{j, path};
-        out.Fields(reader);
+        if (!r.IsObject()) return r.Fail("expected an object");
+        auto visit = [&r](const char* name, auto& field) { ReadMember(r, name, field); };
+        out.Fields(visit);
+    }
+}
+
+// The member `key` of the reader's object, when it is there.
+template <class T>
+void ReadMember(const eng::JsonReader& r, const std::string& key, T& out) {
+    if (!r.ok() || !r.Has(key)) return;
+    if constexpr (kPlain<T>) {
+        r.Opt(key, out);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        r.Opt(key, raw);
+        if (r.ok()) out = static_cast<T>(raw);
+    } else if constexpr (IsVector<T>::value) {
+        T list;
+        for (const eng::JsonReader& item : r.Items(key)) {
+            typename T::value_type v{};
+            ReadValue(item, v);
+            list.push_back(std::move(v));
+        }
+        if (r.ok()) out = std::move(list);
+    } else if constexpr (IsStringMap<T>::value) {
+        const eng::JsonReader map = r.Child(key);
+        T result;
+        if (map.ok())
+            for (auto it = map.value().begin(); it != map.value().end(); ++it)
+                ReadMember(map, it.key(), result[it.key()]);
+        if (r.ok()) out = std::move(result);
+    } else {
+        const eng::JsonReader child = r.Child(key);
+        auto visit = [&child](const char* name, auto& field) { ReadMember(child, name, field); };
+        if (child.ok()) out.Fields(visit);
     }
 }
 
@@ -136,25 +119,27 @@ Json Write(const T& value) {
         return obj;
     } else {
         Json obj = Json::object();
-        Writer writer{obj};
-        const_cast<T&>(value).Fields(writer);
+        auto visit = [&obj](const char* name, const auto& field) { obj[name] = Write(field); };
+        const_cast<T&>(value).Fields(visit);
         return obj;
     }
 }
 
-// Parses text into a record or a list of records; throws on malformed JSON
-// (nlohmann's parse_error) or a wrong field type (JsonRecordError).
+// Text into a record or a list of records; throws JsonRecordError when the
+// text is not JSON or a member has the wrong type.
 template <class T>
 T Parse(const std::string& text) {
-    const Json j = Json::parse(text);
+    const eng::JsonReader r = eng::JsonReader::Parse(text);
     T out{};
-    Read(j, out, "");
+    if (r.ok()) ReadValue(r, out);
+    if (!r.ok()) throw JsonRecordError(r.error());
     return out;
 }
 
+// In field order, as the wire wants it (see eng::JsonWrite).
 template <class T>
 std::string Dump(const T& value) {
-    return Write(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return eng::JsonWrite(Write(value));
 }
 
 }  // namespace jsonrec
