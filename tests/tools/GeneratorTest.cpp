@@ -66,6 +66,11 @@ TEST(Generator, ElementsOnlyFromTheirTutorialAndOnlyWhenBuilt) {
     std::optional<GeneratedLevel> early = a.Generate(60);
     ASSERT_TRUE(early);
     EXPECT_FALSE(HasDoorKind(early->config, LevelExitProp::Automatic));
+    // Built, but a kind the generator cannot place yet: its level is plain.
+    ElementSchedule moving({Element::MoveDoor});
+    std::optional<GeneratedLevel> moved = LevelGenerator(moving, options).Generate(220);
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(HasDoorKind(moved->config, LevelExitProp::MoveDoor));
 }
 
 TEST(DifficultyCurve, RhythmAndGrowth) {

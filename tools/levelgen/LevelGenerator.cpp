@@ -4,7 +4,6 @@
 #include <cmath>
 #include <random>
 
-#include "game/model/BoxPropRegistry.h"
 #include "game/model/ShapeCatalog.h"
 #include "levelcheck/BoardRunner.h"
 #include "levelgen/LevelSketch.h"
@@ -141,14 +140,12 @@ void Draft::PlaceBoxes() {
             if (misses % 20 == 0) ++turn;
         }
     }
-    if (Has(Element::Gray)) {
-        LevelBoxProp kind = BoxPropRegistry::KindBuilt(LevelBoxProp::Unbreakable)
-                                ? LevelBoxProp::Unbreakable
-                                : LevelBoxProp::Normal;
-        int grays = 1 + plan_.level / 400;
-        for (int tries = 0; grays > 0 && tries < 200; ++tries)
-            if (PlaceBox(GameColor::GRAY, shapes, kind)) --grays;
-    }
+    auto greys = [&](LevelBoxProp kind, int count) {
+        for (int tries = 0; count > 0 && tries < 200; ++tries)
+            if (PlaceBox(GameColor::GRAY, shapes, kind)) --count;
+    };
+    if (Has(Element::Gray)) greys(LevelBoxProp::Unbreakable, 1 + plan_.level / 400);
+    if (Has(Element::Pinned)) greys(LevelBoxProp::Pinned, Uniform(rng_, 1, 2));
 }
 
 // Gate cells of a door's colour in front of it: other colours may not wait there.
@@ -252,10 +249,47 @@ void Draft::AddBoxKinds() {
             if (axes.empty()) return std::nullopt;
             return std::vector<int>{Pick(rng_, axes)};
         });
-    if (Has(Element::Frozen))
-        some(LevelBoxProp::Frozen, [&](const LevelBoxConfig&) -> std::optional<std::vector<int>> {
-            return std::vector<int>{Uniform(rng_, 1, 3)};
+    using Values = std::optional<std::vector<int>>;
+    auto between = [&](int lo, int hi) {
+        return [&, lo, hi](const LevelBoxConfig&) -> Values {
+            return std::vector<int>{Uniform(rng_, lo, hi)};
+        };
+    };
+    const int boxes = static_cast<int>(c_.boxes.size());
+    if (Has(Element::Frozen)) some(LevelBoxProp::Frozen, between(1, 3));
+    if (Has(Element::Hide)) some(LevelBoxProp::Hide, between(1, 3));
+    if (Has(Element::Curtain)) some(LevelBoxProp::Curtain, between(0, 1));
+    if (Has(Element::AddTime)) some(LevelBoxProp::AddTime, between(5, 15));
+    if (Has(Element::TimeBomb)) some(LevelBoxProp::Bomb, between(30 + 2 * boxes, 40 + 3 * boxes));
+    if (Has(Element::CountingBomb))
+        some(LevelBoxProp::Bomb2, between(std::max(2, boxes / 2), std::max(2, boxes)));
+    // Keys open chained boxes and doors, scissors cut ropes: the takers need
+    // as many as the board holds.
+    auto keys = [&] {
+        int before = 0;
+        for (const LevelBoxConfig& b : c_.boxes) before += b.propType == LevelBoxProp::Key;
+        some(LevelBoxProp::Key,
+             [&](const LevelBoxConfig&) -> Values { return std::vector<int>{0}; });
+        int after = 0;
+        for (const LevelBoxConfig& b : c_.boxes) after += b.propType == LevelBoxProp::Key;
+        return after - before;
+    };
+    if (Has(Element::Chain))
+        if (int k = keys(); k > 0) some(LevelBoxProp::Chain, between(1, k));
+    if (Has(Element::ChainDoor))
+        if (int k = keys(); k > 0) ConvertDoors(LevelExitProp::Chain, 1, k);
+    if (Has(Element::Rope)) {
+        std::vector<int> cut;
+        some(LevelBoxProp::Scissors, [&](const LevelBoxConfig&) -> Values {
+            cut.push_back(static_cast<int>(Pick(rng_, colours_)));
+            return std::vector<int>{cut.back()};
         });
+        if (!cut.empty())
+            some(LevelBoxProp::Rope, [&](const LevelBoxConfig&) -> Values {
+                std::vector<int> ropes{Pick(rng_, cut)};
+                return ropes;
+            });
+    }
     if (Has(Element::Double))
         some(LevelBoxProp::Double, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
             const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
@@ -311,10 +345,12 @@ LevelConfig Draft::Make() {
 // Elements a drawn level features: the one its tutorial introduces, or a few
 // of those introduced so far, the newer ones more often.
 std::vector<Element> ChooseFeatures(const ElementSchedule& schedule, int level, Rng& rng) {
-    if (const ElementInfo* intro = schedule.IntroducedAt(level)) return {intro->element};
+    if (const ElementInfo* intro = schedule.IntroducedAt(level))
+        if (GeneratorPlaces(intro->element)) return {intro->element};
     std::vector<Element> chosen;
     int most = 1 + level / 250;
     std::vector<Element> available = schedule.Available(level);
+    std::erase_if(available, [](Element e) { return !GeneratorPlaces(e); });
     std::shuffle(available.begin(), available.end(), rng);
     for (Element e : available) {
         int age = level - schedule.Info(e).firstLevel;
@@ -341,6 +377,19 @@ int CountKinds(const LevelConfig& c) {
 }
 
 }  // namespace
+
+bool GeneratorPlaces(Element e) {
+    switch (e) {
+        case Element::MoveDoor:
+        case Element::ColorDoor:
+        case Element::SizeDoor:
+        case Element::LoopDoor:
+        case Element::MoveBarrier:
+            return false;
+        default:
+            return true;
+    }
+}
 
 float EstimatedPlayerSeconds(const SolveResult& proof) {
     float seconds = 0;

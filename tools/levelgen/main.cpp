@@ -78,7 +78,9 @@ int main(int argc, char** argv) {
     const ElementSchedule& schedule = ElementSchedule::Current();
     for (const ElementInfo& e : schedule.All())
         std::printf("%-24s from level %4d: %s\n", e.name, e.firstLevel,
-                    schedule.Supported(e.element) ? "in this build" : "not built yet");
+                    !schedule.Supported(e.element) ? "not built yet"
+                    : GeneratorPlaces(e.element)   ? "in this build"
+                                                   : "built, not placed by levelgen yet");
     LevelGenerator generator(schedule);
 
     std::map<int, Difficulty> difficulty;
