@@ -1,0 +1,52 @@
+#include "game/screens/MainRoadScreens.h"
+
+#include <memory>
+
+#include "core/App.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
+#include "game/screens/UI_FailPanel.h"
+#include "game/screens/UI_GamePanel.h"
+#include "game/screens/UI_WinPanel.h"
+#include "meta/home/HomeBtnEffect.h"
+#include "meta/home/HomePage.h"
+#include "meta/home/HomeTabItem.h"
+#include "meta/home/HomeTabMgr.h"
+#include "meta/home/HorMoveInput.h"
+#include "meta/home/PassiveSV.h"
+#include "meta/home/PowerPack.h"
+#include "meta/home/UI_BtnPlay.h"
+#include "meta/home/UI_ComingSoon.h"
+#include "meta/home/UI_HomePanel.h"
+#include "ui/CoinPack.h"
+#include "ui/UIConfig.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_CoinFlyAnim.h"
+
+void MainRoadScreens::Register() {
+    auto& r = eng::ComponentRegistry::Shared();
+    eng::RegisterRenderComponents(r);  // the feature buttons' idle clips
+    r.Register<UI_HomePanel>("UI_HomePanel");
+    r.Register<HomePage>("HomePage");
+    r.Register<PassiveSV>("PassiveSV");
+    r.Register<HorMoveInput>("HorMoveInput");
+    r.Register<HomeTabMgr>("HomeTabMgr");
+    r.Register<HomeTabItem>("HomeTabItem");
+    r.Register<HomeBtnEffect>("HomeBtnEffect");
+    r.Register<UI_BtnPlay>("UI_BtnPlay");
+    r.Register<PowerPack>("PowerPack");
+    r.Register<CoinPack>("CoinPack");
+    r.Register<UI_ComingSoon>("UI_ComingSoon");
+    r.Register<UI_GamePanel>("UI_GamePanel");
+    r.Register<UI_WinPanel>("UI_WinPanel");
+    r.Register<UI_FailPanel>("UI_FailPanel");
+    r.Register<UI_CoinFlyAnim>("UI_CoinFlyAnim");
+}
+
+void MainRoadScreens::InstallHooks() {
+    App::sScreenHooks.openHome = [](From from) {
+        if (UIMgr* ui = UIMgr::Instance())
+            ui->AsyncOpenPanel(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from));
+    };
+    App::sFlyHooks.coin = [](eng::Vec3 target) { UI_CoinFlyAnim::Play(target); };
+}

@@ -1,0 +1,246 @@
+#include "meta/home/HomePage.h"
+
+#include "assets/SoundMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/LevelMapping.h"
+#include "core/App.h"
+#include "core/DontDestroy.h"
+#include "core/MyLog.h"
+#include "core/MyTimeUtils.h"
+#include "core/PrepareInfo.h"
+#include "data/DataMgr.h"
+#include "data/UserItemMgr.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StrFormat.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "meta/home/UI_BtnPlay.h"
+#include "meta/home/UI_HomePanel.h"
+#include "platform/MyPlatformUtils.h"
+#include "ui/UIConfig.h"
+#include "ui/UIMgr.h"
+
+HomePage::PlayRoute HomePage::PlayRouteFor(int level, bool prepareOpen) {
+    if (level > kLastLevel) return PlayRoute::ComingSoon;
+    return prepareOpen ? PlayRoute::Prepare : PlayRoute::Enter;
+}
+
+void HomePage::SetActive(eng::GameObject* g, bool active) {
+    if (g) g->SetActive(active);
+}
+
+void HomePage::Open(const PanelConfig& panel) {
+    SoundMgr::Click();
+    UIMgr::Instance()->AsyncOpenPanel(panel, nullptr);
+}
+
+void HomePage::Init(UI_HomePanel* homePanel) {
+    int level = DataMgr::GetLevel();
+    From from = homePanel->GetFrom();
+    SetActive(_objSavingPotRedPoint, false);
+    UpdateBg(UserItemMgr::Instance() ? UserItemMgr::Instance()->GetBgIndex() : 0);
+    // The endless treasure, the saving pot and the racing come with their
+    // features; until then their gates read as closed.
+    SetActive(_objSavingPot, false);
+    SetActive(_objEndless, false);
+    SetActive(_objEndlessRedPoint, false);
+    SetActive(_objTest, false);
+    SetActive(_objRacing, false);
+    SetActive(_objRacingRedPoint, false);
+    SetActive(_objDailyReward, level >= DontDestroy::onlineConfig().dailyRewardStartLevel);
+
+    _uiHomePanel = homePanel;
+    homePanel->EnableDontTouch();
+
+    MyLog::Info(eng::StrFormat("level:{0}", level));
+    if (_uiBtnPlay && ConfigMgr::Instance()) {
+        int realLevel = LevelMapping::TransformToRealLevel(level, 300);
+        _uiBtnPlay->Init(level, ConfigMgr::Instance()->GetLevelDataItem(realLevel).difficult);
+    }
+    if (MyPlatformUtils::IsEditor()) SetActive(_objTest, true);
+
+    StartRoutine(AsyncCheckPopDialog(from));
+
+    bool exam = DontDestroy::Instance() && DontDestroy::Instance()->IsIOSExamMode();
+    SetActive(_objXinYunLiBao, !exam && ShowsXinYunLiBao(level));
+    SetActive(_objZhiZunLiBao, !exam && ShowsZhiZunLiBao(level));
+
+    UpdateFirstChargeVisible();
+    CheckWeekCardRedPoint();
+    CheckSavingPotRedPoint();
+    CheckDailyRewardRedPoint();
+}
+
+eng::Routine HomePage::AsyncCheckPopDialog(From) {
+    // The arrival dialogs come one after another here; with none of them
+    // built yet the chain ends at once and lets the player touch the screen.
+    co_await eng::WaitNextFrame();
+    _lastShowDialog = false;
+    if (_uiHomePanel) _uiHomePanel->DisableDontTouch();
+}
+
+void HomePage::UpdateBg(int bgIndex) {
+    StartRoutine(AsyncLoadHomeBg(bgIndex));
+}
+
+eng::Routine HomePage::AsyncLoadHomeBg(int bgIndex) {
+    (void)bgIndex;
+    co_return;
+}
+
+void HomePage::UpdateFirstChargeVisible() {
+    UserItemMgr* items = UserItemMgr::Instance();
+    if (!App::IsFirstChargeOpen() || !items) {
+        SetActive(_objFirstCharge, false);
+        return;
+    }
+    bool show = !items->info().firstCharged;
+    SetActive(_objFirstCharge, show);
+    if (show) SetActive(_objFirstChargeRedPoint, !hasFirstChargeOpened);
+}
+
+void HomePage::CheckWeekCardRedPoint() {
+    UserItemMgr* items = UserItemMgr::Instance();
+    if (!App::IsWeekCardOpen() || !items) {
+        SetActive(_objWeekCard, false);
+        return;
+    }
+    SetActive(_objWeekCard, true);
+    bool red = items->IsWeekCardValid() ? !MyTimeUtils::IsToday(items->info().wcClaimedTimeMs)
+                                        : !hasWeekCardOpened;
+    SetActive(_objWeekCardRedPoint, red);
+}
+
+void HomePage::CheckDailyRewardRedPoint() {
+    UserItemMgr* items = UserItemMgr::Instance();
+    SetActive(_objDailyRewardRedPoint, items && items->info().dailyRewardClaimedCount <= 0);
+}
+
+void HomePage::CheckSavingPotRedPoint() {
+    // The pot's stages come with the saving pot; its button is hidden until then.
+    SetActive(_objSavingPotRedPoint, false);
+}
+
+void HomePage::HideRacingRedPoint() {
+    SetActive(_objRacingRedPoint, false);
+}
+
+void HomePage::Btn_Play() {
+    SoundMgr::Click();
+    switch (PlayRouteFor(DataMgr::GetLevel(), App::IsPrepareOpen())) {
+        case PlayRoute::ComingSoon:
+            UIMgr::Instance()->AsyncOpenPanel(UIConfig::UI_ComingSoon, nullptr);
+            break;
+        case PlayRoute::Prepare:
+            UIMgr::Instance()->AsyncOpenPanel(UIConfig::UI_PrepareDialog, nullptr);
+            break;
+        case PlayRoute::Enter:
+            App::EnterGame(PrepareInfo{}, nullptr);
+            break;
+    }
+}
+
+void HomePage::Btn_Racing() {
+    SoundMgr::Click();
+    // The race state comes with the racing feature; until then it is unknown.
+    MyLog::Error("===>_raceState is unknow!");
+}
+void HomePage::Btn_SavingPot() {
+    Open(UIConfig::UI_SavingPot);
+}
+void HomePage::Btn_DailyReward() {
+    Open(UIConfig::UI_DailyReward);
+}
+void HomePage::Btn_FirstCharge() {
+    Open(UIConfig::UI_FirstCharge);
+}
+void HomePage::Btn_WeekCard() {
+    Open(UIConfig::UI_WeekCard);
+}
+void HomePage::Btn_XinYunLiBao() {
+    Open(UIConfig::UI_XinYunLiBaoDialog);
+}
+void HomePage::Btn_ZhiZunLiBao() {
+    Open(UIConfig::UI_ZhiZunLiBaoDialog);
+}
+void HomePage::Btn_Endless() {
+    Open(UIConfig::UI_EndlessTreasure);
+}
+void HomePage::Btn_Rank() {
+    Open(UIConfig::UI_RankDialog);
+}
+void HomePage::Btn_Share() {
+    Open(UIConfig::UI_ShareDialog);
+}
+void HomePage::Btn_YXQ() {
+    Open(UIConfig::UI_YXQDialog);
+}
+void HomePage::Btn_AddToMyApp() {
+    Open(UIConfig::UI_AddToMyApp);
+}
+void HomePage::Btn_AddToDesktop() {
+    Open(UIConfig::UI_AddToDesktop);
+}
+void HomePage::Btn_Subscribe() {
+    Open(UIConfig::UI_Subscribe);
+}
+
+void HomePage::Btn_KeFu() {
+    SoundMgr::Click();
+    MyPlatformUtils::ContactService();
+}
+
+void HomePage::OnEnable() {
+    if (UserItemMgr* items = UserItemMgr::Instance())
+        _bgToken = items->OnBgChangedEvent.Add([this](int bg) { UpdateBg(bg); });
+}
+
+void HomePage::OnDisable() {
+    if (UserItemMgr* items = UserItemMgr::Instance()) items->OnBgChangedEvent.Remove(_bgToken);
+}
+
+void HomePage::Describe(eng::ComponentFields& f) {
+    f.Add("_rImgBg", &HomePage::_rImgBg);
+    f.Add("_uiBtnPlay", &HomePage::_uiBtnPlay);
+    f.Add("_objTest", &HomePage::_objTest);
+    f.Add("m_inputLevel", &HomePage::m_inputLevel);
+    f.Add("_rtBadgeTag", &HomePage::_rtBadgeTag);
+    f.Add("_objXinYunLiBao", &HomePage::_objXinYunLiBao);
+    f.Add("_objZhiZunLiBao", &HomePage::_objZhiZunLiBao);
+    f.Add("_objEndless", &HomePage::_objEndless);
+    f.Add("_objFirstCharge", &HomePage::_objFirstCharge);
+    f.Add("_objWeekCard", &HomePage::_objWeekCard);
+    f.Add("_objSavingPot", &HomePage::_objSavingPot);
+    f.Add("_objDailyReward", &HomePage::_objDailyReward);
+    f.Add("_objRacing", &HomePage::_objRacing);
+    f.Add("_objEndlessRedPoint", &HomePage::_objEndlessRedPoint);
+    f.Add("_objFirstChargeRedPoint", &HomePage::_objFirstChargeRedPoint);
+    f.Add("_objWeekCardRedPoint", &HomePage::_objWeekCardRedPoint);
+    f.Add("_objSavingPotRedPoint", &HomePage::_objSavingPotRedPoint);
+    f.Add("_objDailyRewardRedPoint", &HomePage::_objDailyRewardRedPoint);
+    f.Add("_objRacingRedPoint", &HomePage::_objRacingRedPoint);
+    f.Add("_objDailyShareRedPoint", &HomePage::_objDailyShareRedPoint);
+    f.Add("_rtTagSavingPot", &HomePage::_rtTagSavingPot);
+    f.Add("_rtTagRacingBegin", &HomePage::_rtTagRacingBegin);
+    f.Add("_rtTagRacingEnd", &HomePage::_rtTagRacingEnd);
+    for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (HomePage::*)()>>{
+             {"Btn_Play", &HomePage::Btn_Play},
+             {"Btn_Racing", &HomePage::Btn_Racing},
+             {"Btn_SavingPot", &HomePage::Btn_SavingPot},
+             {"Btn_DailyReward", &HomePage::Btn_DailyReward},
+             {"Btn_FirstCharge", &HomePage::Btn_FirstCharge},
+             {"Btn_WeekCard", &HomePage::Btn_WeekCard},
+             {"Btn_XinYunLiBao", &HomePage::Btn_XinYunLiBao},
+             {"Btn_ZhiZunLiBao", &HomePage::Btn_ZhiZunLiBao},
+             {"Btn_Endless", &HomePage::Btn_Endless},
+             {"Btn_Rank", &HomePage::Btn_Rank},
+             {"Btn_Share", &HomePage::Btn_Share},
+             {"Btn_YXQ", &HomePage::Btn_YXQ},
+             {"Btn_AddToMyApp", &HomePage::Btn_AddToMyApp},
+             {"Btn_AddToDesktop", &HomePage::Btn_AddToDesktop},
+             {"Btn_Subscribe", &HomePage::Btn_Subscribe},
+             {"Btn_KeFu", &HomePage::Btn_KeFu}})
+        f.Method(name, fn);
+}

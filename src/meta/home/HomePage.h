@@ -1,0 +1,94 @@
+#pragma once
+// The middle page of the home screen: the background, the play button with
+// the level and its difficulty, and the entry buttons of the features, each
+// behind its own gate and with its own red point.
+#include "core/From.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "ui/PanelConfig.h"
+
+namespace eng {
+class ComponentFields;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace eng
+class UI_BtnPlay;
+class UI_HomePanel;
+
+class HomePage : public eng::Component {
+  public:
+    const char* TypeName() const override { return "HomePage"; }
+    static constexpr int kLastLevel = 6500;
+
+    void Init(UI_HomePanel* homePanel);
+
+    // Refreshers other screens call on the live page.
+    void UpdateFirstChargeVisible();
+    void CheckWeekCardRedPoint();
+    void CheckDailyRewardRedPoint();
+    void CheckSavingPotRedPoint();
+    void HideRacingRedPoint();
+
+    void Btn_Play();
+    void Btn_Racing();
+    void Btn_SavingPot();
+    void Btn_DailyReward();
+    void Btn_FirstCharge();
+    void Btn_WeekCard();
+    void Btn_XinYunLiBao();
+    void Btn_ZhiZunLiBao();
+    void Btn_Endless();
+    void Btn_Rank();
+    void Btn_Share();
+    void Btn_YXQ();
+    void Btn_AddToMyApp();
+    void Btn_AddToDesktop();
+    void Btn_Subscribe();
+    void Btn_KeFu();
+
+    // What the play button does at a level.
+    enum class PlayRoute { ComingSoon, Prepare, Enter };
+    static PlayRoute PlayRouteFor(int level, bool prepareOpen);
+    // The gift buttons: the lucky gift above level 9, the supreme gift above 15.
+    static bool ShowsXinYunLiBao(int level) { return level > 9; }
+    static bool ShowsZhiZunLiBao(int level) { return level > 15; }
+
+    static inline bool hasFirstChargeOpened = false;
+    static inline bool hasWeekCardOpened = false;
+    static inline bool hasPopedFirstChanged = false;
+
+    static void Describe(eng::ComponentFields& f);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void UpdateBg(int bgIndex);
+    eng::Routine AsyncLoadHomeBg(int bgIndex);
+    eng::Routine AsyncCheckPopDialog(From from);
+    static void Open(const PanelConfig& panel);
+    static void SetActive(eng::GameObject* g, bool active);
+
+    eng::Image* _rImgBg = nullptr;
+    UI_BtnPlay* _uiBtnPlay = nullptr;
+    eng::GameObject* _objTest = nullptr;
+    eng::Text* m_inputLevel = nullptr;
+    eng::RectTransform* _rtBadgeTag = nullptr;
+    eng::GameObject *_objXinYunLiBao = nullptr, *_objZhiZunLiBao = nullptr, *_objEndless = nullptr,
+                    *_objFirstCharge = nullptr, *_objWeekCard = nullptr, *_objSavingPot = nullptr,
+                    *_objDailyReward = nullptr, *_objRacing = nullptr;
+    eng::GameObject *_objEndlessRedPoint = nullptr, *_objFirstChargeRedPoint = nullptr,
+                    *_objWeekCardRedPoint = nullptr, *_objSavingPotRedPoint = nullptr,
+                    *_objDailyRewardRedPoint = nullptr, *_objRacingRedPoint = nullptr,
+                    *_objDailyShareRedPoint = nullptr;
+    eng::RectTransform *_rtTagSavingPot = nullptr, *_rtTagRacingBegin = nullptr,
+                       *_rtTagRacingEnd = nullptr;
+
+    UI_HomePanel* _uiHomePanel = nullptr;
+    bool _lastShowDialog = false;
+    eng::EventToken _bgToken = 0;
+};

@@ -1,0 +1,87 @@
+// The home screen opened through the panel manager with the shipped layout.
+#include "core/App.h"
+#include "meta/ScreenFixture.h"
+#include "meta/home/HomePage.h"
+#include "meta/home/HomeTabMgr.h"
+#include "meta/home/PassiveSV.h"
+#include "meta/home/UI_HomePanel.h"
+
+namespace {
+
+class HomeScreen : public ScreenTest {
+  protected:
+    UI_HomePanel* OpenHome(From from = From::Boot) {
+        auto* home =
+            Open<UI_HomePanel>(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from));
+        Frames(3);
+        return home;
+    }
+};
+
+TEST_F(HomeScreen, ArrivesOnTheHomePageWithTheLevelAndCounters) {
+    DataMgr::SetLevel(12);
+    items->AddCoin(350);
+    UI_HomePanel* home = OpenHome();
+    ASSERT_TRUE(home);
+    for (const eng::LogLine& line : log.Lines())
+        EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    eng::GameObject* g = home->gameObject();
+    ASSERT_TRUE(home->homePage());
+    EXPECT_EQ(TextOf(home->homePage()->gameObject(), "Btn_Play/Label"), "关卡 12");
+    EXPECT_EQ(home->tabMgr()->tabIndex(), 1);
+    EXPECT_EQ(home->pager()->index(), 1);
+    EXPECT_EQ(TextOf(g, "Header/CoinPack/Count"), "350");
+    EXPECT_EQ(TextOf(g, "Header/PowerPack/Count"), "5");
+    EXPECT_EQ(TextOf(g, "Header/PowerPack/CountDown"), "已满");
+    // The gifts open above levels 9 and 15.
+    EXPECT_TRUE(Active(home->homePage()->gameObject(), "Btn_XinYunLiBao"));
+    EXPECT_FALSE(Active(home->homePage()->gameObject(), "Btn_ZhiZunLiBao"));
+    // The pop-up chain has nothing to show yet: the blocker is gone.
+    EXPECT_FALSE(Active(g, "DontTouch"));
+    // The reward flights end at the header's counters.
+    EXPECT_NEAR(App::sCoin_UIPos.x, 372, 0.5f);
+    EXPECT_NEAR(App::sCoin_UIPos.y, 1280 - 62, 0.5f);
+    EXPECT_FALSE(home->IsFromGame());
+    ASSERT_TRUE(Shot("home"));
+}
+
+TEST_F(HomeScreen, TabsAndSwipesMoveThePagerAndTheHighlight) {
+    UI_HomePanel* home = OpenHome(From::GameWin);
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->IsFromGame());
+    eng::GameObject* g = home->gameObject();
+    auto highlightX = [&] {
+        return static_cast<eng::RectTransform*>(g->Find("TabBar/HighLight")->transform())
+            ->anchoredPosition()
+            .x;
+    };
+    EXPECT_FLOAT_EQ(highlightX(), 0);
+    Tap(g, "TabBar/Tab_Journey");
+    Frames(30);
+    EXPECT_EQ(home->pager()->index(), 2);
+    EXPECT_FLOAT_EQ(home->pager()->horizontalNormalizedPosition(), 1);
+    EXPECT_FLOAT_EQ(highlightX(), 240);
+    // Tapping the selected tab again does nothing.
+    int selections = 0;
+    home->pager()->SelectionChangedEvent.Add([&](int) { ++selections; });
+    Tap(g, "TabBar/Tab_Journey");
+    EXPECT_EQ(selections, 0);
+    // The shop by code, as the coin counter does.
+    home->NaviToShopTab();
+    Frames(30);
+    EXPECT_TRUE(home->IsShopTab());
+    EXPECT_FLOAT_EQ(highlightX(), -240);
+    EXPECT_FLOAT_EQ(home->pager()->horizontalNormalizedPosition(), 0);
+    ASSERT_TRUE(Shot("home_shop"));
+}
+
+TEST_F(HomeScreen, ButtonsOfLaterScreensOpenNothingYet) {
+    UI_HomePanel* home = OpenHome();
+    ASSERT_TRUE(home);
+    Tap(home->homePage()->gameObject(), "Btn_Rank");
+    Frames(5);
+    EXPECT_TRUE(log.Contains("UI_RankDialog"));
+    EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_RankDialog), nullptr);
+}
+
+}  // namespace
