@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/ConfigMgr.h"
 #include "core/DontDestroy.h"
 #include "core/MyLog.h"
 #include "engine/assets/AssetCatalog.h"
@@ -79,6 +80,8 @@ eng::Routine Loading::FakeProgress() {
 
 void Loading::Update() {
     m_elpasedTime += eng::Time::deltaTime();
+    if (ConfigMgr* config = ConfigMgr::Instance(); config && config->isConfigFailed())
+        return SetProgress(m_progressValue);
     if (!m_isFakeProgress && m_progressValue < kCreepLimit)
         SetProgress(m_progressValue + kCreepStep);
 }
@@ -86,6 +89,9 @@ void Loading::Update() {
 void Loading::SetProgress(float progress) {
     m_progressValue = std::clamp(progress, 0.0f, 1.0f);
     m_progressText = eng::StrFormat("{0}%", static_cast<int>(std::floor(m_progressValue * 100)));
+    // A broken config table stops the login: say which one instead of creeping on.
+    if (ConfigMgr* config = ConfigMgr::Instance(); config && config->isConfigFailed())
+        m_progressText = config->GetLoadError();
     if (eng::Image* bar = _imgProgress.Get()) bar->SetFillAmount(m_progressValue);
     if (eng::Text* label = _lbProgress.Get()) label->SetText(m_progressText);
 }

@@ -30,10 +30,21 @@ struct PanelData_Home : PanelData<> {
     explicit PanelData_Home(From f) : from(f) {}
 };
 
+// The item part of PanelDataWithAAItem, whatever its value type.
+struct PanelDataAAItemBase : PanelData<> {
+    AAItemPtr aaItem;
+};
+
 // A value and an item the opener waits on; the panel completes it when it closes.
 template <class T>
-struct PanelDataWithAAItem : PanelData<> {
+struct PanelDataWithAAItem : PanelDataAAItemBase {
     T value{};
-    AAItemPtr aaItem;
-    PanelDataWithAAItem(AAItemPtr pItem, T t) : value(std::move(t)), aaItem(std::move(pItem)) {}
+    PanelDataWithAAItem(AAItemPtr pItem, T t) : value(std::move(t)) { aaItem = std::move(pItem); }
 };
+
+// The item a record hands its panel to complete, if it has one.
+inline AAItemPtr WaitingItemOf(const PanelDataPtr& data) {
+    if (auto with = std::dynamic_pointer_cast<PanelDataAAItemBase>(data)) return with->aaItem;
+    if (auto plain = std::dynamic_pointer_cast<PanelData<AAItemPtr>>(data)) return plain->value;
+    return nullptr;
+}

@@ -27,10 +27,20 @@ void UIMgr::Describe(eng::ComponentFields& f) {
     f.Add("_loading", &UIMgr::_loading);
 }
 
+namespace {
+// A panel that cannot open still lets its opener go on: the item it would
+// have completed on closing completes now, and the callback hears null.
+void OpenFailed(const PanelDataPtr& data, const std::function<void(UIPanel*)>& callback) {
+    if (AAItemPtr item = WaitingItemOf(data); item && !item->isOk) item->Complete({});
+    if (callback) callback(nullptr);
+}
+}  // namespace
+
 void UIMgr::AsyncOpenPanel(const PanelConfig& panelConfig, PanelDataPtr data,
                            std::function<void(UIPanel*)> callback) {
     auto open = [this, panelConfig, data, callback] {
         UIPanel* panel = OpenPanel(panelConfig, data);
+        if (!panel) return OpenFailed(data, callback);
         if (callback) callback(panel);
     };
     if (_uiRes.contains(panelConfig.UIKey)) {
@@ -40,18 +50,16 @@ void UIMgr::AsyncOpenPanel(const PanelConfig& panelConfig, PanelDataPtr data,
     ResCache* cache = ResCache::Instance();
     if (!cache) {
         MyLog::Error("===>OpenPanel " + panelConfig.UIKey + ": no ResCache");
-        if (callback) callback(nullptr);
-        return;
+        return OpenFailed(data, callback);
     }
     eng::Weak<UIMgr> self(this);
     cache->AsyncLoadTemplate(
-        panelConfig.UIKey, [self, panelConfig, open, callback](eng::PrefabPtr prefab) {
+        panelConfig.UIKey, [self, panelConfig, data, open, callback](eng::PrefabPtr prefab) {
             if (!self) return;
             if (!prefab) {
                 // The opener (a waiting pop-up chain, a blocked home screen) must hear back.
                 MyLog::Error("===>OpenPanel " + panelConfig.UIKey + ": its layout did not load");
-                if (callback) callback(nullptr);
-                return;
+                return OpenFailed(data, callback);
             }
             self->_uiRes[panelConfig.UIKey] = std::move(prefab);
             open();

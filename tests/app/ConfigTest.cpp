@@ -125,3 +125,16 @@ TEST_F(Config, Lookups) {
     const int free = config->headConfig.RandomFreeHeadIconId();
     EXPECT_EQ(config->headConfig.GetHeadIconInfo(free).type, 0);
 }
+
+#include "core/Loading.h"
+#include "engine/ui/Text.h"
+
+TEST_F(Config, TheLoadingScreenNamesABrokenTable) {
+    Serve({{"maingame/cfgs/home_bg", std::nullopt}});
+    Load();
+    auto* loading = eng::GameObject::Create<eng::RectTransform>("Loading")->AddComponent<Loading>();
+    auto* label = eng::GameObject::Create<eng::RectTransform>("Label")->AddComponent<eng::Text>();
+    loading->_lbProgress = label;
+    loading->SetProgress(0.5f);
+    EXPECT_EQ(label->text(), "配置表加载失败: home_bg");
+}

@@ -241,3 +241,14 @@ TEST_F(Items, SmallAccessors) {
     data().userItemInfo.dailyOpenedYXQ = true;
     EXPECT_FALSE(items->YXQRedPointVisible());
 }
+
+TEST_F(Items, WeekCardClaimsOfOlderSavesGetATime) {
+    data().userItemInfo.dailyWeekCardClaimed = true;
+    PlayerInfo::Get().cachedLastWCEndTime = MyTimeUtils::Now() + MyTimeUtils::kDayMs;
+    auto* other = eng::GameObject::Create("Other");
+    eng::Engine::Destroy(items->gameObject());
+    Frames(1);
+    auto* fresh = other->AddComponent<UserItemMgr>();
+    fresh->Init();
+    EXPECT_EQ(data().userItemInfo.wcClaimedTimeMs, MyTimeUtils::Now());
+}

@@ -1,4 +1,5 @@
 #include "CatalogFixture.h"
+#include "core/ObjCache.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -11,6 +12,7 @@
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
 #include "ui/UI_ConfirmDialog.h"
+#include "ui/UI_ImageFly.h"
 #include "ui/UI_LoadingPanel.h"
 
 namespace {
@@ -144,9 +146,15 @@ TEST_F(Panels, AnOpenerAlwaysHearsBack) {
     const PanelConfig broken{"UI_BrokenLayout", UILayer::Pop, UIType::Singleton};
     const PanelConfig noPanel{"UI_NoPanel", UILayer::Pop, UIType::Singleton};
     for (const PanelConfig* c : {&unknown, &broken, &noPanel}) {
-        EXPECT_EQ(Open(*c), nullptr) << c->UIKey;
+        AAItemPtr waiting = ObjCache::GetAAItem();
+        EXPECT_EQ(Open(*c, std::make_shared<PanelDataWithAAItem<int>>(waiting, 3)), nullptr)
+            << c->UIKey;
+        EXPECT_TRUE(waiting->isOk) << c->UIKey;  // the pop-up chain goes on
         EXPECT_TRUE(log.Contains(c->UIKey)) << c->UIKey;
     }
+    AAItemPtr plain = ObjCache::GetAAItem();
+    Open(unknown, std::make_shared<PanelData<AAItemPtr>>(plain));
+    EXPECT_TRUE(plain->isOk);
 }
 
 TEST_F(Panels, TheOpeningAnimationStartsOnTheNextFrame) {
@@ -234,6 +242,21 @@ TEST_F(Panels, TheDoubleTapGuardCountsGameTime) {
     engine.RunFor(0.35);
     EXPECT_FALSE(guard.PreventQuickTwiceClick(0.5f));
     EXPECT_TRUE(guard.PreventQuickTwiceClick(0.5f));
+}
+
+TEST_F(Panels, AFlightToTheRightBendsUpward) {
+    auto* fly = dynamic_cast<UI_ImageFly*>(Open(UIConfig::UI_ImageFly));
+    ASSERT_TRUE(fly);
+    EXPECT_FLOAT_EQ(fly->imgRT()->localScale().x, 0);
+    const eng::Vec3 start = fly->imgRT()->TransformPoint({0, 0, 0});
+    fly->PlayAnim(nullptr, start + eng::Vec3{200, 0, 0});
+    engine.RunFor(0.3 + 0.5);
+    EXPECT_NEAR(fly->imgRT()->localScale().x, 1, 1e-4);
+    const eng::Vec2 mid = fly->imgRT()->anchoredPosition();
+    EXPECT_GT(mid.y, 50);
+    EXPECT_GT(mid.x, 50);
+    engine.RunFor(0.6);
+    EXPECT_EQ(ui->GetPanel<UI_ImageFly>(UIConfig::UI_ImageFly), nullptr);
 }
 
 TEST_F(Panels, EveryLayerWithTheBlockerAndAToast) {
