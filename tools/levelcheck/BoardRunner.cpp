@@ -36,12 +36,19 @@ void BoardRunner::Wait(float seconds) {
     }
 }
 
+int BoardRunner::BoxesLeft() const {
+    int left = 0;
+    for (const auto& b : Data().Boxes) left += b->IsExit() ? 1 : 0;
+    return left;
+}
+
 bool BoardRunner::Play(const SolutionMove& move, std::string* why) {
     BoardGame& g = *game_;
     if (move.path.empty()) return Fail(why, "empty path");
     if (!g.SelectBox(CellCentre(move.grab)) || g.Held().front().box != move.box)
         return Fail(why, DescribeMove(move) + ": the box cannot be picked up");
     const BoardBox& box = *g.Data().Boxes[move.box];
+    const int leftBefore = BoxesLeft();
     std::vector<size_t> corners = move.Corners();
     if (corners.empty()) corners.push_back(0);  // a box that leaves where it stands
     for (size_t k : corners) {
@@ -59,9 +66,11 @@ bool BoardRunner::Play(const SolutionMove& move, std::string* why) {
     }
     g.OnPointUp();
     Settle();
-    if (move.leaves != box.IsExit())
-        return Fail(why, DescribeMove(move) + (box.IsExit() ? ": the box left on the way"
-                                                            : ": the box did not leave"));
+    // A linked partner may be the one that leaves; the touched box then stays.
+    const bool someLeft = BoxesLeft() > leftBefore;
+    if (move.leaves != someLeft)
+        return Fail(why,
+                    DescribeMove(move) + (someLeft ? ": a box left on the way" : ": no box left"));
     if (box.Pos != move.path.back())
         return Fail(why, DescribeMove(move) + ": the box ended elsewhere");
     return true;

@@ -34,6 +34,7 @@ class BoardRunner : private IBoardView {
     void Wait(float seconds);
 
   private:
+    int BoxesLeft() const;
     void Tick(float seconds);
     void Settle();
     void OnBoxLeave(BoardExit& exit, BoardBox& box) override;

@@ -10,7 +10,7 @@ struct SolutionMove {
     int box = -1;             // index of the touched box in the board's box list
     Vec2i grab;               // the board cell touched, one of the box's cells
     std::vector<Vec2i> path;  // anchor cells of the touched box; the first is where it stood
-    bool leaves = false;      // the drag ends with the box leaving through a door
+    bool leaves = false;      // the drag ends with a held box leaving through a door
 
     // The ground point the pointer stands on when the anchor is at path[k].
     BoardPoint PointerAt(size_t k) const {
