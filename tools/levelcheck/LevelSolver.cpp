@@ -7,15 +7,9 @@
 
 #include "game/model/SimpleExitProps.h"
 #include "levelcheck/BoardRunner.h"
+#include "levelcheck/GroupWalk.h"
 
 namespace {
-
-constexpr Vec2i kSteps[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
-struct Option {
-    SolutionMove move;
-    std::vector<int> leavers;  // boxes that leave at the end of the move
-};
 
 // Kinds with which a box leaving never makes the rest harder: it only frees
 // cells, counts towards thawing, breaking or unlinking. With these alone the
@@ -49,152 +43,6 @@ bool LeavingNeverHurts(const LevelConfig& level) {
     return true;
 }
 
-// Breadth-first walk of one picked group over the cells the drag step lets it
-// enter. Uses the board's own pick, free tests, leaving test and drop.
-class GroupWalk {
-  public:
-    explicit GroupWalk(BoardGame& game)
-        : game_(game),
-          size_(game.Data().LevelSize),
-          span_{2 * size_.x + 1, 2 * size_.y + 1},
-          parent_(static_cast<size_t>(span_.x * span_.y)) {}
-
-    // Every place the box at `index` can be dragged to. Exits end the walk
-    // along their way; with `rearranges` the other places are listed too.
-    // Leaves the board as it found it.
-    // With `footprint` (a flag per board cell, x * rows + y), marks every cell
-    // the group covers at some place it can reach.
-    bool Explore(int index, std::vector<Option>* exits, std::vector<Option>* rearranges,
-                 bool firstExitOnly, std::vector<char>* footprint = nullptr);
-
-    // Drags the group of a picked box straight to the move's last cell and
-    // lets go there (the move must have been found by Explore on this board).
-    void Jump(const SolutionMove& move, bool back);
-
-  private:
-    int Slot(Vec2i d) const { return (d.x + size_.x) * span_.y + (d.y + size_.y); }
-    void Place(Vec2i d);
-    std::vector<int> Leavers();
-    SolutionMove PathTo(int index, Vec2i grab, Vec2i d) const;
-
-    BoardGame& game_;
-    Vec2i size_, span_;
-    std::vector<int> parent_;  // slot of the previous delta, -1 unvisited, -2 start
-    std::vector<MoveBox> held_;
-    std::vector<BoardPoint> origins_;
-    Vec2i start_;
-};
-
-void GroupWalk::Place(Vec2i d) {
-    auto& boxes = game_.Data().Boxes;
-    for (size_t k = 0; k < held_.size(); ++k)
-        boxes[held_[k].box]->Position = origins_[k] + BoardPoint{float(d.x), float(d.y)};
-}
-
-std::vector<int> GroupWalk::Leavers() {
-    DravelinGameData& data = game_.Data();
-    // Only a box touching the board's edge can touch a door.
-    bool touches = false;
-    for (const MoveBox& m : held_) {
-        const BoardBox& b = *data.Boxes[m.box];
-        Vec2i anchor = data.Vector3ToNode(b.Position, true);
-        for (Vec2i o : b.Offsets()) {
-            Vec2i c = anchor + o;
-            touches = touches || c.x == 0 || c.y == 0 || c.x == size_.x - 1 || c.y == size_.y - 1;
-        }
-    }
-    std::vector<int> leavers;
-    if (!touches) return leavers;
-    for (auto& exit : data.Exits)
-        for (const MoveBox& m : held_) {
-            BoardBox& b = *data.Boxes[m.box];
-            if (std::find(leavers.begin(), leavers.end(), m.box) != leavers.end()) continue;
-            if (b.CanExit() && exit->CheckReturn(b)) leavers.push_back(m.box);
-        }
-    return leavers;
-}
-
-SolutionMove GroupWalk::PathTo(int index, Vec2i grab, Vec2i d) const {
-    SolutionMove move;
-    move.box = index;
-    move.grab = grab;
-    for (int s = Slot(d); s >= 0; s = parent_[static_cast<size_t>(s)]) {
-        Vec2i delta{s / span_.y - size_.x, s % span_.y - size_.y};
-        move.path.push_back(start_ + delta);
-    }
-    std::reverse(move.path.begin(), move.path.end());
-    return move;
-}
-
-bool GroupWalk::Explore(int index, std::vector<Option>* exits, std::vector<Option>* rearranges,
-                        bool firstExitOnly, std::vector<char>* footprint) {
-    DravelinGameData& data = game_.Data();
-    BoardBox& box = *data.Boxes[static_cast<size_t>(index)];
-    if (box.IsExit() || !box.CanSelect() || box.Offsets().empty()) return false;
-    Vec2i grab = box.Pos + box.Offsets().front();
-    if (!game_.SelectBox(CellCentre(grab))) return false;
-    if (game_.Held().front().box != index) {
-        game_.OnPointUp();
-        return false;
-    }
-    held_ = game_.Held();
-    origins_.clear();
-    for (const MoveBox& m : held_) origins_.push_back(data.Boxes[m.box]->Position);
-    start_ = box.Pos;
-
-    std::fill(parent_.begin(), parent_.end(), -1);
-    std::vector<Vec2i> queue{{0, 0}};
-    parent_[static_cast<size_t>(Slot({0, 0}))] = -2;
-    bool found = false;
-    for (size_t q = 0; q < queue.size(); ++q) {
-        Vec2i d = queue[q];
-        Place(d);
-        if (footprint)
-            for (const MoveBox& m : held_) {
-                const BoardBox& b = *data.Boxes[m.box];
-                Vec2i anchor = data.Vector3ToNode(b.Position, true);
-                for (Vec2i o : b.Offsets())
-                    if (data.CheckNode(anchor + o))
-                        (*footprint)[(anchor.x + o.x) * size_.y + anchor.y + o.y] = 1;
-            }
-        std::vector<int> leavers = Leavers();
-        if (!leavers.empty()) {
-            found = true;
-            if (exits) {
-                exits->push_back({PathTo(index, grab, d), leavers});
-                exits->back().move.leaves = true;
-            }
-            if (firstExitOnly) break;
-            continue;
-        }
-        if (rearranges && (d.x || d.y)) rearranges->push_back({PathTo(index, grab, d), {}});
-        for (Vec2i s : kSteps) {
-            Vec2i n = d + s;
-            if (std::abs(n.x) > size_.x || std::abs(n.y) > size_.y) continue;
-            if (parent_[static_cast<size_t>(Slot(n))] != -1) continue;
-            HeldStepTest t = game_.TestHeldStep(s.x ? s.x : 1, s.y ? s.y : 1);
-            if (!(s.x ? t.canX : t.canY)) continue;
-            parent_[static_cast<size_t>(Slot(n))] = Slot(d);
-            queue.push_back(n);
-        }
-    }
-    Place({0, 0});
-    game_.OnPointUp();
-    return found;
-}
-
-void GroupWalk::Jump(const SolutionMove& move, bool back) {
-    DravelinGameData& data = game_.Data();
-    Vec2i delta = move.path.back() - move.path.front();
-    Vec2i grab = back ? move.grab + delta : move.grab;
-    game_.SelectBox(CellCentre(grab));
-    held_ = game_.Held();
-    origins_.clear();
-    for (const MoveBox& m : held_) origins_.push_back(data.Boxes[m.box]->Position);
-    Place(back ? Vec2i{-delta.x, -delta.y} : delta);
-    game_.OnPointUp();
-}
-
 class Search {
   public:
     Search(const LevelConfig& level, const std::string& name, const SolverLimits& limits)
@@ -206,7 +54,7 @@ class Search {
     bool Dfs();
     bool Commit(const SolutionMove& move);
     void Undo();
-    bool Exits(std::vector<Option>& exits, bool firstOnly);
+    bool Exits(std::vector<GroupMove>& exits, bool firstOnly);
     bool FindFreeing(int depth, std::vector<SolutionMove>& sequence);
     uint64_t Signature();
     void NoteDeadEnd(const std::string& why);
@@ -225,7 +73,7 @@ class Search {
     std::string fault_;
 };
 
-bool Search::Exits(std::vector<Option>& exits, bool firstOnly) {
+bool Search::Exits(std::vector<GroupMove>& exits, bool firstOnly) {
     GroupWalk walk(board_->Game());
     auto& boxes = board_->Data().Boxes;
     bool any = false;
@@ -317,7 +165,7 @@ bool Search::FindFreeing(int depth, std::vector<SolutionMove>& sequence) {
     const Vec2i size = data.LevelSize;
     const size_t count = data.Boxes.size();
     GroupWalk walk(game);
-    std::vector<Option> moves;
+    std::vector<GroupMove> moves;
     std::vector<std::vector<char>> footprints(count);
     for (size_t i = 0; i < count; ++i) {
         footprints[i].assign(static_cast<size_t>(size.x * size.y), 0);
@@ -342,7 +190,7 @@ bool Search::FindFreeing(int depth, std::vector<SolutionMove>& sequence) {
         }
         return false;
     };
-    for (const Option& m : moves) {
+    for (const GroupMove& m : moves) {
         if (++result_.nodes > limits_.maxNodes) {
             gaveUp_ = true;
             return false;
@@ -372,7 +220,7 @@ bool Search::FindFreeing(int depth, std::vector<SolutionMove>& sequence) {
         sequence.push_back(m.move);
         bool freed = false;
         for (int i : ask) {
-            std::vector<Option> exits;
+            std::vector<GroupMove> exits;
             if ((freed = walk.Explore(i, &exits, nullptr, true))) break;
         }
         freed = freed || (depth > 1 && FindFreeing(depth - 1, sequence));
@@ -398,10 +246,10 @@ bool Search::Dfs() {
     }
     if (!seen_.insert(Signature()).second) return false;
 
-    std::vector<Option> exits;
+    std::vector<GroupMove> exits;
     Exits(exits, greedy_);
     if (!exits.empty()) {
-        for (const Option& o : exits) {
+        for (const GroupMove& o : exits) {
             if (!Commit(o.move)) return false;
             if (Dfs()) return true;
             if (gaveUp_ || !fault_.empty()) return false;
@@ -479,11 +327,11 @@ SolveResult SolveLevel(const LevelConfig& level, const std::string& name,
 
 std::vector<int> BoxesFreeToLeave(BoardGame& game) {
     GroupWalk walk(game);
-    std::vector<Option> exits;
+    std::vector<GroupMove> exits;
     for (size_t i = 0; i < game.Data().Boxes.size(); ++i)
         walk.Explore(int(i), &exits, nullptr, true);
     std::vector<int> boxes;
-    for (const Option& o : exits)
+    for (const GroupMove& o : exits)
         for (int b : o.leavers)
             if (std::find(boxes.begin(), boxes.end(), b) == boxes.end()) boxes.push_back(b);
     return boxes;
