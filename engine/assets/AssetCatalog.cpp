@@ -10,6 +10,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -98,6 +99,8 @@ AssetCatalog::AssetCatalog(std::string contentRoot) : root_(std::move(contentRoo
     RegisterLoader(".json", ReadTextFile);
     RegisterLoader(".txt", ReadTextFile);
     RegisterLoader(".prefab.json", LoadPrefab);
+    RegisterLoader(".wav", [](const std::string& path, const std::string&,
+                              std::vector<std::string>&) { return AudioClip::Load(path); });
     if (Engine::Exists()) system_ = Engine::Get().AddSystem(Phase::Input, [this] { Pump(); });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/assets/ClipEndCall.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
 
 namespace eng {
@@ -81,6 +82,7 @@ ComponentRegistry& ComponentRegistry::Shared() {
     static ComponentRegistry* registry = [] {
         auto* r = new ComponentRegistry();
         RegisterUIComponents(*r);
+        RegisterRenderComponents(*r);
         r->Register<ClipEndCall>("ClipEndCall");
         return r;
     }();

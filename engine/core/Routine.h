@@ -11,6 +11,11 @@
 // WaitEndOfFrame) and stops for good when its owner is disabled or destroyed,
 // or when stopped by handle. Any wait other than the end of the frame or a
 // child routine lasts at least until the next frame.
+//
+// GCC 12 may destroy a temporary twice when it lives inside a co_await
+// expression: name a capturing predicate first, then wait on it:
+//   auto ready = [item] { return item->isOk; };
+//   co_await eng::WaitUntil(ready);
 #include <coroutine>
 #include <cstdint>
 #include <exception>
