@@ -1,11 +1,17 @@
 #include "game/AppPuzzleServices.h"
 
+#include <memory>
+
+#include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
 #include "data/DataMgr.h"
 #include "data/UserItemMgr.h"
+#include "game/screens/UI_GamePanel.h"
 #include "net/MyHttp.h"
 #include "platform/KDReport.h"
 #include "platform/MyPlatformUtils.h"
+#include "ui/UIConfig.h"
+#include "ui/UIMgr.h"
 
 // Each service may be missing in a run that skipped the boot (a level
 // started straight from its file): then the stand-in's answer stands.
@@ -63,4 +69,45 @@ void AppPuzzleServices::PassMainGame(int realLevel, int steps) {
 
 void AppPuzzleServices::UploadGameData() {
     if (MyHttp* h = MyHttp::Instance()) h->UploadGameData();
+}
+
+void AppPuzzleServices::DontTouch() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->DontTouch();
+}
+
+void AppPuzzleServices::CanTouch() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->CanTouch();
+}
+
+void AppPuzzleServices::SetScaler(float factor) {
+    if (UIMgr* ui = UIMgr::Instance()) ui->SetScaler(factor);
+}
+
+void AppPuzzleServices::OpenGamePanel(int level, std::function<void()> opened) {
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return PuzzleServices::OpenGamePanel(level, std::move(opened));
+    int difficulty = 1;
+    if (ConfigMgr* config = ConfigMgr::Instance(); config && config->isConfigReady())
+        difficulty =
+            config->GetLevelDataItem(LevelMapping::TransformToRealLevel(level, 300)).difficult;
+    ui->AsyncOpenPanel(UIConfig::UI_GamePanel, std::make_shared<GamePanelData>(difficulty, level),
+                       [opened = std::move(opened)](UIPanel*) { opened(); });
+}
+
+// Until the revive dialog exists a failed level goes straight to the fail screen.
+void AppPuzzleServices::OpenRevivePanel(GameFailType failType) {
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return PuzzleServices::OpenRevivePanel(failType);
+    ui->AsyncOpenPanel(UIConfig::UI_FailPanel);
+}
+
+void AppPuzzleServices::OpenWinPanel() {
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return PuzzleServices::OpenWinPanel();
+    ui->AsyncOpenPanel(UIConfig::UI_WinPanel);
+}
+
+// The win and fail screens close themselves once their next step has begun.
+void AppPuzzleServices::CloseLevelPanels() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->ClosePanel(UIConfig::UI_GamePanel);
 }

@@ -21,4 +21,12 @@ class AppPuzzleServices : public PuzzleServices {
     void IncreaseWinStreak() override;
     void PassMainGame(int realLevel, int steps) override;
     void UploadGameData() override;
+    // The panel manager and the in-level screens.
+    void DontTouch() override;
+    void CanTouch() override;
+    void SetScaler(float factor) override;
+    void OpenGamePanel(int level, std::function<void()> opened) override;
+    void OpenRevivePanel(GameFailType failType) override;
+    void OpenWinPanel() override;
+    void CloseLevelPanels() override;
 };

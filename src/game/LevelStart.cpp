@@ -53,7 +53,10 @@ eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo
         eng::Log::Error(std::string("===>level rejected: ") + e.what());
         co_return;
     }
-    co_await eng::WaitNextFrame();
+    auto shown = std::make_shared<bool>(false);
+    PuzzleServices::Current().OpenGamePanel(level, [shown] { *shown = true; });
+    std::function<bool()> isShown = [shown] { return *shown; };
+    co_await eng::WaitUntil(isShown);
     co_await game->AsyncStartLevel(config, path, level);
     MyPlatformUtils::WXInfo(eng::StrFormat("关卡{0}加载完毕.", level));
 }

@@ -4,6 +4,8 @@
 // The level calls only this interface; until those services exist the
 // stand-in of PuzzleServicesStub.cpp answers, and the services side installs
 // its own implementation with PuzzleServices::Install.
+#include <functional>
+
 #include "game/model/BoardTypes.h"
 
 class PuzzleServices {
@@ -25,6 +27,8 @@ class PuzzleServices {
     virtual void DontTouch() {}
     virtual void CanTouch() {}
     virtual void SetScaler(float /*factor*/) {}
+    // The playing screen for the player's level; `opened` runs once it shows.
+    virtual void OpenGamePanel(int /*level*/, std::function<void()> opened) { opened(); }
     virtual void OpenRevivePanel(GameFailType failType);
     virtual void OpenWinPanel();
     virtual void CloseLevelPanels() {}

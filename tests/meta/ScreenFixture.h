@@ -27,6 +27,7 @@ class ScreenTest : public ServicesTest {
     ScreenTest() : catalog(LUMORO_SOURCE_DIR "/content") {
         RegisterServiceComponents();
         MainRoadScreens::Register();
+        MainRoadScreens::InstallHooks();
         eng::Display::Options o;
         o.headless = true;
         o.width = 720;
