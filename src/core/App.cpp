@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "assets/SoundMgr.h"
+#include "assets/SpriteMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
 #include "core/DontDestroy.h"
@@ -18,6 +20,10 @@
 #include "platform/KDReport.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
+#include "ui/PanelData.h"
+#include "ui/UIConfig.h"
+#include "ui/UIMgr.h"
+#include "ui/UI_ImageFly.h"
 
 namespace {
 int Level() {
@@ -62,7 +68,8 @@ void App::OnDisable() {
 
 void App::Start() {
     MyPlatformUtils::WXInfo("App Start");
-    if (DataMgr::Instance() && DataMgr::GameData().music) Call(sScreenHooks.playBgm);
+    if (DataMgr::Instance() && DataMgr::GameData().music)
+        if (SoundMgr* sounds = SoundMgr::Instance()) sounds->PlayBGM();
     if (PlayerInfo::Get().isNewUser && Level() == 1) {
         if (PowerMgr* power = PowerMgr::Instance()) {
             if (!power->IsInfinite()) power->AddInfiniteTime(1800);
@@ -71,7 +78,12 @@ void App::Start() {
         LoadLevel(1, PrepareInfo(), nullptr);
         return;
     }
-    Call(sScreenHooks.openHome, From::Boot);
+    OpenHome(From::Boot);
+}
+
+void App::OpenHome(From from) {
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->AsyncOpenPanel(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from));
 }
 
 void App::Update() {
@@ -89,14 +101,18 @@ void App::EnterGame(PrepareInfo prepareInfo, Callback callback) {
             if (prepareInfo.flyingThunder && !items->IsInfinitePrepareProp(3007))
                 items->UseProp(3007, 1);
         }
-        Call(sScreenHooks.closePanelsForLevel);
+        if (UIMgr* ui = UIMgr::Instance()) {
+            ui->ClosePanel(UIConfig::UI_HomePanel);
+            ui->ClosePanel(UIConfig::UI_ExitDialog);
+            ui->ClosePanel(UIConfig::UI_RacingUnderWay);
+        }
     });
 }
 
 void App::CheckPowerThenEnterGame(int level, PrepareInfo prepareInfo, Callback callback) {
     PowerMgr* power = PowerMgr::Instance();
     if (!power || !power->UsePower()) {
-        Call(sScreenHooks.openPowerDialog);
+        if (UIMgr* ui = UIMgr::Instance()) ui->AsyncOpenPanel(UIConfig::UI_PowerDialog);
         return;
     }
     App* app = Instance();
@@ -129,19 +145,19 @@ eng::Routine App::AsyncLoadLevel(int level, PrepareInfo prepareInfo, Callback lo
         // The old level is gone already: load this one plainly rather than stop here.
         MyLog::Error(e.what());
     }
-    Call(sScreenHooks.showLoading, difficult);
+    if (UIMgr* ui = UIMgr::Instance()) ui->ShowLoading(difficult);
     if (loadingCallback) loadingCallback();
     if (sLevelHooks.createLevelObject) {
         eng::GameObject* go = sLevelHooks.createLevelObject();
         objGame = go;
         if (go && sLevelHooks.startGame) co_await sLevelHooks.startGame(go, level, prepareInfo);
     }
-    Call(sScreenHooks.hideLoading);
+    if (UIMgr* ui = UIMgr::Instance()) ui->HideLoading();
     loading_ = false;
 }
 
 void App::LoadHome(From from) {
-    Call(sScreenHooks.openHome, from);
+    OpenHome(from);
     DestroyLevelObject();
 }
 
@@ -179,11 +195,17 @@ void App::GiveReward(const std::vector<RewardPair>& rewardList, eng::Vec3 uiCoin
 }
 
 void App::PlayGetCoinAnim(eng::Vec3 ui_wpos) {
-    Call(sFlyHooks.coin, ui_wpos);
+    Call(sPlayCoinFly, ui_wpos);
 }
 
 void App::PlayGetPowerOrPropAnim(RewardID icon, eng::Vec3 ui_wpos) {
-    Call(sFlyHooks.icon, icon, ui_wpos);
+    UIMgr* ui = UIMgr::Instance();
+    SpriteMgr* sprites = SpriteMgr::Instance();
+    if (!ui || !sprites) return;
+    eng::SpritePtr sprite = sprites->GetIconSprite(icon);
+    ui->AsyncOpenPanel(UIConfig::UI_ImageFly, nullptr, [sprite, ui_wpos](UIPanel* panel) {
+        if (auto* fly = dynamic_cast<UI_ImageFly*>(panel)) fly->PlayAnim(sprite, ui_wpos);
+    });
 }
 
 // ---- Saving ----
@@ -231,24 +253,26 @@ void App::OnIAPBuySuccess(int productId) {
         const int vipType = productId == 4001 ? 1 : productId == 4003 ? 2 : 3;
         MyLog::Info(eng::StrFormat("===>[App] 战令礼包 购买成功! vipType:{0}", vipType));
         Call(sBadgeVip, productId, vipType);
-        Call(sScreenHooks.openVipResult, vipType);
+        if (UIMgr* ui = UIMgr::Instance())
+            ui->AsyncOpenPanel(UIConfig::UI_VipResultDialog,
+                               std::make_shared<PanelData<int>>(vipType));
         SaveDataOnEndOfFrame();
         if (MyHttp* http = MyHttp::Instance()) http->UploadGameData();
         if (EventMgr* hub = EventMgr::Instance()) hub->ExecuteOnBadgeRedPointEvent();
-        Call(sScreenHooks.refreshAfterPurchase, productId);
+        Call(sRefreshAfterPurchase, productId);
     } else if (productId == 5001) {
         if (items) items->IncBuyedPowerBundleCount();
     } else if (ConfigMgr::IsEndLessProductId(productId)) {
         Call(sEndlessPurchase, productId);
     } else if (productId == 7001) {
         if (DataMgr::Instance()) DataMgr::GameData().userItemInfo.firstCharged = true;
-        Call(sScreenHooks.refreshAfterPurchase, productId);
+        Call(sRefreshAfterPurchase, productId);
     } else if (productId == 8001) {
         if (items) items->IncreaseWeekCardTime();
         SaveDataOnEndOfFrame();
     } else if (IsSavingPotProduct(productId)) {
         if (DataMgr::Instance()) ++DataMgr::GameData().savingPotInfo.buyCount;
-        Call(sScreenHooks.refreshAfterPurchase, productId);
+        Call(sRefreshAfterPurchase, productId);
         SaveDataOnEndOfFrame();
     }
 }

@@ -59,19 +59,9 @@ class App : public eng::Component {
     };
     static inline LevelHooks sLevelHooks;
 
-    // The screens the shell opens and closes (the panel manager's).
-    struct ScreenHooks {
-        std::function<void(int difficulty)> showLoading;
-        std::function<void()> hideLoading;
-        std::function<void(From)> openHome;
-        std::function<void()> openPowerDialog;
-        std::function<void()> closePanelsForLevel;  // home, leave dialog, racing progress
-        std::function<void(int vipType)> openVipResult;
-        std::function<void(int productId)>
-            refreshAfterPurchase;  // first charge, badge pass, saving pot
-        std::function<void()> playBgm;
-    };
-    static inline ScreenHooks sScreenHooks;
+    // Screens of the home and meta-game that refresh after a purchase (the
+    // first-charge button, the badge pass, the saving pot); they install this.
+    static inline std::function<void(int productId)> sRefreshAfterPurchase;
     // The badge pass and endless treasure's parts of a purchase and of play.
     static inline std::function<BadgeOnPlayState()> sBadgeState;
     static inline std::function<void(int productId, int vipType)> sBadgeVip;
@@ -83,12 +73,9 @@ class App : public eng::Component {
     void PlayGetCoinAnim(eng::Vec3 ui_wpos);
     void PlayGetPowerOrPropAnim(RewardID icon, eng::Vec3 ui_wpos);
     static constexpr float kPropFlyInterval = 0.3f;
-    // The flights (panels of their own); installed by the fly panels.
-    struct FlyHooks {
-        std::function<void(eng::Vec3)> coin;
-        std::function<void(RewardID, eng::Vec3)> icon;
-    };
-    static inline FlyHooks sFlyHooks;
+    // The coin flight's panel plays itself toward the point once open; it
+    // installs this (the icon flight is UI_ImageFly's).
+    static inline std::function<void(eng::Vec3)> sPlayCoinFly;
 
     // ---- Saving ----
     // One save at the end of this frame however often it is asked for,
@@ -124,6 +111,7 @@ class App : public eng::Component {
 
   private:
     void DestroyLevelObject();
+    static void OpenHome(From from);
     eng::RoutineHandle loadRoutine_;
     bool loading_ = false;
     eng::EventToken backToken_ = 0, iapToken_ = 0;

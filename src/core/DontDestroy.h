@@ -6,6 +6,7 @@
 // pause and resume into a save, an upload and the hub's events.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Prefab;
+}  // namespace eng
 
 class DontDestroy : public eng::Component {
   public:
@@ -31,9 +33,18 @@ class DontDestroy : public eng::Component {
     static DontDestroy* Instance() { return sInstance; }
     const char* TypeName() const override { return "DontDestroy"; }
 
-    // Makes the boot object with its managers (what its template carries),
+    // The boot object's template: the managers whose fields are set on it
+    // (sprites, sounds); the rest are added in code, this component last.
+    static constexpr const char* kTemplateKey = "prefabs/boot/DontDestroy";
+    // The UI roots that live as long as the boot object.
+    static constexpr const char* kUIMgrKey = "prefabs/ui/UIMgr";
+    static constexpr const char* kToastKey = "prefabs/ui/Toast";
+    // Makes the boot object from its template (a bare object without one),
     // names it "DontDestroy" and keeps it across scene loads.
-    static eng::GameObject* CreateBootObject();
+    static eng::GameObject* CreateBootObject(const eng::Prefab* bootTemplate = nullptr);
+    // Loads a template through the catalog into *out (null when it fails).
+    static eng::Routine LoadTemplate(std::string key,
+                                     std::shared_ptr<std::shared_ptr<eng::Prefab>> out);
 
     // ---- Shared state ----
     static inline bool sDebug = false;
@@ -106,6 +117,8 @@ class DontDestroy : public eng::Component {
   private:
     eng::Routine BootRoutine();
     eng::Routine ConfigWait();
+    eng::Routine CreateUIRoots();
+    eng::Routine PreloadHome();
     eng::Routine CheckNickName(std::string openId, std::string nickName, std::string avatarUrl);
     eng::Routine WaitOpenIdThenUpload(std::string friendOpenId);
     void OnVerifyToken(bool valid, const std::string& openId);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "config/ConfigMgr.h"
 #include "core/DontDestroy.h"
@@ -65,7 +66,10 @@ void Loading::Start() {
 
 eng::Routine Loading::LoadBootObject() {
     co_await eng::WaitNextFrame();
-    if (!DontDestroy::Instance()) DontDestroy::CreateBootObject();
+    if (DontDestroy::Instance()) co_return;
+    auto prefab = std::make_shared<eng::PrefabPtr>();
+    co_await DontDestroy::LoadTemplate(DontDestroy::kTemplateKey, prefab);
+    if (!DontDestroy::Instance()) DontDestroy::CreateBootObject(prefab->get());
 }
 
 eng::Routine Loading::FakeProgress() {

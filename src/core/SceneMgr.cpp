@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "ui/ServiceComponents.h"
 
 SceneMgr::SceneMgr() {
     sInstance = this;
@@ -15,6 +16,7 @@ SceneMgr::~SceneMgr() {
 }
 
 void SceneMgr::RegisterScenes() {
+    RegisterServiceComponents();
     eng::ComponentRegistry::Shared().Register<Loading>("Loading");
     eng::SceneManager& scenes = eng::Engine::Get().scenes();
     scenes.Register(kFirstScene, [](eng::Scene&) { Loading::CreateLoadingScreen(); });

@@ -4,6 +4,7 @@
 
 #include "core/MyLog.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/UrlEncoding.h"
 #include "engine/render/Display.h"
 #include "net/HttpText.h"
 #include "net/HttpTransport.h"
@@ -56,7 +57,7 @@ void MyHttp::InitPlatform() {
     m_ContentCheckHost = s.Get(eng::setting::kContentCheckHost);
     m_IpLookupHost = s.Get(eng::setting::kIpLookupHost);
     m_RedeemHost = s.Get(eng::setting::kRedeemHost);
-    if (s.Has(eng::setting::kPlatformKey)) kPlatformKey = s.Get(eng::setting::kPlatformKey);
+    kPlatformKey = s.Get(eng::setting::kPlatformKey);
     kAK = s.Get(eng::setting::kContentCheckKey);
 }
 
@@ -73,8 +74,8 @@ eng::Json MyHttp::PlayerBody() const {
 
 eng::Routine MyHttp::AsyncPost(std::string url, std::string jsonstr, TextCallback callback,
                                int timeOutSeconds) {
-    eng::HttpRequest request = WithJsonType(eng::HttpRequest::Post(
-        url, jsonstr.empty() ? std::string() : HttpText::PercentEncode(jsonstr)));
+    eng::HttpRequest request = WithJsonType(
+        eng::HttpRequest::Post(url, jsonstr.empty() ? std::string() : eng::UrlEncodeBody(jsonstr)));
     request.timeoutSeconds = timeOutSeconds;
     auto pending = Send(std::move(request));
     co_await WaitFor(pending);

@@ -57,7 +57,7 @@ class MyHttp : public eng::Component {
     std::string m_IpLookupHost;
     std::string m_RedeemHost;
 
-    static inline std::string kPlatformKey = "aw679";  // replaced by the setting when present
+    static inline std::string kPlatformKey;  // "platform" of every body: a setting only
     static constexpr const char* kEmailGameName = "Vorn_kyt";
     static constexpr int kSuccess = 100;
     static inline std::string kAK;  // the content check's access key (a setting only)

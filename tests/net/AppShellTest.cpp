@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 #include "NetFixture.h"
+#include "assets/SpriteMgr.h"
 #include "config/ConfigMgr.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Prefab.h"
+#include "ui/ServiceComponents.h"
 
 #include "core/App.h"
 #include "data/PowerMgr.h"
@@ -11,7 +15,9 @@
 
 class AppShell : public NetTest {
   protected:
+    AppShell() : catalog(LUMORO_CONTENT_DIR) {}
     void SetUp() override {
+        RegisterServiceComponents();
         DataMgr::Init();
         auto* boot = eng::GameObject::Create("DontDestroy");
         hub = boot->AddComponent<EventMgr>();
@@ -21,15 +27,13 @@ class AppShell : public NetTest {
         items->Init();
         power->Init();
         boot->AddComponent<MyHttp>();
+        boot->AddComponent<SpriteMgr>()->Init();
+        eng::PrefabPtr ui;
+        catalog.Load<eng::Prefab>(DontDestroy::kUIMgrKey, [&](eng::PrefabPtr p) { ui = p; });
+        for (int i = 0; i < 5 && !ui; ++i) Frames(1);
+        ASSERT_TRUE(ui);
+        ui->Instantiate(nullptr);
         app = App::CreateShell()->GetComponent<App>();
-        App::sScreenHooks.openPowerDialog = [this] { screens.push_back("power"); };
-        App::sScreenHooks.showLoading = [this](int d) {
-            screens.push_back("loading " + std::to_string(d));
-        };
-        App::sScreenHooks.hideLoading = [this] { screens.push_back("hide"); };
-        App::sScreenHooks.openHome = [this](From f) {
-            screens.push_back("home " + std::to_string(static_cast<int>(f)));
-        };
         App::sLevelHooks.createLevelObject = [this] {
             ++boards;
             return eng::GameObject::Create("ColorBlockGame");
@@ -37,22 +41,25 @@ class AppShell : public NetTest {
         App::sLevelHooks.startGame = [this](eng::GameObject*, int level,
                                             PrepareInfo) -> eng::Routine {
             started.push_back(level);
+            overlayDuringLoad = LoadingOverlay();
             co_await eng::WaitSeconds(0.5);  // reading the level, building the board
         };
-        App::sFlyHooks.coin = [this](eng::Vec3) { flights.push_back("coin@" + Now()); };
-        App::sFlyHooks.icon = [this](RewardID id, eng::Vec3) {
-            flights.push_back(std::to_string(static_cast<int>(id)) + "@" + Now());
-        };
+        App::sPlayCoinFly = [this](eng::Vec3) { ++coinFlights; };
     }
     void TearDown() override {
-        App::sScreenHooks = {};
         App::sLevelHooks = {};
-        App::sFlyHooks = {};
+        App::sPlayCoinFly = nullptr;
     }
-    std::string Now() {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%.1f", eng::Time::time() - t0);
-        return buf;
+    // Panels asked for: without layouts here, the manager names each request.
+    size_t Opened(const std::string& key) {
+        size_t n = 0;
+        for (const auto& l : log.Lines())
+            if (l.text.find("===>OpenPanel " + key + ":") != std::string::npos) ++n;
+        return n;
+    }
+    bool LoadingOverlay() {
+        eng::GameObject* overlay = eng::GameObject::Find("UIMgr/Loading", true);
+        return overlay && overlay->activeSelf();
     }
     int LiveBoards() {
         int n = 0;
@@ -61,44 +68,47 @@ class AppShell : public NetTest {
         return n;
     }
 
+    eng::AssetCatalog catalog;
     EventMgr* hub = nullptr;
     ConfigMgr* config = nullptr;
     UserItemMgr* items = nullptr;
     PowerMgr* power = nullptr;
     App* app = nullptr;
-    std::vector<std::string> screens, flights;
     std::vector<int> started;
     int boards = 0;
-    double t0 = 0;
+    int coinFlights = 0;
+    bool overlayDuringLoad = false;
 };
 
 TEST_F(AppShell, EnteringALevelSpendsEnergyAndTheChosenBoostersOrOpensTheEnergyDialog) {
     Frames(1);
-    screens.clear();  // the shell's own start opened the home panel
+    EXPECT_EQ(Opened("UI_HomePanel"), 1u);  // the shell's own start
     items->AddProp(3005, 2);
     PrepareInfo prepare;
     prepare.sandglass = true;
     power->Clear();
     App::EnterGame(prepare);
-    EXPECT_EQ(screens, std::vector<std::string>{"power"});
+    Frames(1);
+    EXPECT_EQ(Opened("UI_PowerDialog"), 1u);
     EXPECT_EQ(items->GetPropCount(3005), 2);
+    EXPECT_TRUE(started.empty());
     power->AddPower(1);
     App::EnterGame(prepare);
     Seconds(1);
     EXPECT_EQ(power->GetPower(), 0);
     EXPECT_EQ(items->GetPropCount(3005), 1);
     EXPECT_EQ(started, std::vector<int>{1});
-    ASSERT_GE(screens.size(), 3u);
-    EXPECT_EQ(screens.back(), "hide");
+    EXPECT_TRUE(overlayDuringLoad);
+    EXPECT_FALSE(LoadingOverlay());
 }
 
 TEST_F(AppShell, ALevelWithoutALevelDataRowLoadsWithTheDefaultDifficulty) {
     Frames(1);  // no table loaded: every row is missing
-    screens.clear();
     app->LoadLevel(42, PrepareInfo());
     Seconds(1);
     EXPECT_EQ(started, std::vector<int>{42});
-    EXPECT_EQ(screens.front(), "loading " + std::to_string(App::kDefaultDifficulty));
+    EXPECT_TRUE(overlayDuringLoad);
+    EXPECT_TRUE(log.Contains("level_data has no id 42"));
     EXPECT_EQ(LiveBoards(), 1);
 }
 
@@ -110,27 +120,34 @@ TEST_F(AppShell, OverlappingLoadsLeaveOneBoard) {
     Seconds(1);
     EXPECT_EQ(started, (std::vector<int>{3, 4}));
     EXPECT_EQ(LiveBoards(), 1);
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), "hide"), 1);
+    EXPECT_EQ(boards, 2);
+    EXPECT_FALSE(LoadingOverlay());
     app->LoadHome(From::GameWin);
     Frames(1);
     EXPECT_EQ(LiveBoards(), 0);
-    EXPECT_EQ(screens.back(), "home 1");
+    EXPECT_EQ(Opened("UI_HomePanel"), 2u);
 }
 
 TEST_F(AppShell, RewardsFlyPropsOneAfterAnotherAndRaiseOneCoinEvent) {
     Frames(1);
     int coinEvents = 0;
     hub->OnCoinChangedEvent.Add([&](int) { ++coinEvents; });
-    t0 = eng::Time::time();
     app->GiveReward({{RewardID::Coin, 50},
                      {RewardID::Prop_Hammer, 1},
                      {RewardID::Prop_Bomb, 2},
                      {RewardID::Power, 1},
                      {RewardID::Prop_Vacuum, 1}},
                     {}, {}, {});
-    Seconds(1);
-    EXPECT_EQ(flights, (std::vector<std::string>{"coin@0.0", "2000@0.0", "3003@0.0", "3002@0.3",
-                                                 "3004@0.6"}));
+    // Energy and the first prop fly at once, the other props 0.3 s apart.
+    Frames(1);
+    EXPECT_EQ(Opened("UI_ImageFly"), 2u);
+    Seconds(0.25);
+    EXPECT_EQ(Opened("UI_ImageFly"), 2u);
+    Seconds(0.1);
+    EXPECT_EQ(Opened("UI_ImageFly"), 3u);
+    Seconds(0.3);
+    EXPECT_EQ(Opened("UI_ImageFly"), 4u);
+    EXPECT_EQ(coinFlights, 1);
     EXPECT_EQ(coinEvents, 1);
     EXPECT_EQ(items->GetCoin(), 50);
     hub->OnCoinChangedEvent.Clear();

@@ -8,11 +8,7 @@
 
 class Boot : public NetTest {
   protected:
-    void SetUp() override {
-        SceneMgr::RegisterScenes();
-        App::sScreenHooks.openHome = [this](From from) { homes.push_back(static_cast<int>(from)); };
-    }
-    void TearDown() override { App::sScreenHooks = {}; }
+    void SetUp() override { SceneMgr::RegisterScenes(); }
     void SignInAndLogin(int level = 1) {
         DontDestroy* boot = DontDestroy::Instance();
         boot->ReceiveLogin("1");
@@ -25,7 +21,6 @@ class Boot : public NetTest {
         db["gameData"] = "{\"level\":" + std::to_string(level) + "}";
         transport->Reply("/login", "{\"code\":100,\"dbData\":" + eng::JsonWrite(db) + "}");
     }
-    std::vector<int> homes;
 };
 
 TEST_F(Boot, TheProgressBarRunsItsFakeScheduleThenCreepsBelow98) {
@@ -100,7 +95,7 @@ TEST_F(Boot, AReturningPlayerReachesTheHomePanelFromBoot) {
     EXPECT_EQ(engine.scenes().active().name(), SceneMgr::kMainScene);
     EXPECT_EQ(Loading::Instance(), nullptr);
     ASSERT_NE(App::Instance(), nullptr);
-    EXPECT_EQ(homes, std::vector<int>{static_cast<int>(From::Boot)});
+    EXPECT_FALSE(log.Contains("准备进入关卡"));  // the home road, not level 1
     EXPECT_TRUE(log.Contains("spend "));
     EXPECT_TRUE(log.Contains("====> ready to mainScene"));
 }
@@ -126,7 +121,6 @@ TEST_F(Boot, ANewPlayerAtLevelOneGoesStraightIntoLevelOneWithInfiniteEnergy) {
     App::sLevelHooks = {};
     EXPECT_TRUE(PlayerInfo::Get().isNewUser);
     EXPECT_EQ(started, 1);
-    EXPECT_TRUE(homes.empty());
     EXPECT_TRUE(PowerMgr::Instance()->IsInfinite());
     EXPECT_EQ(PowerMgr::Instance()->GetInfiniteCountDownSeconds(), 1800);
 }

@@ -3,20 +3,14 @@
 #include "NetFixture.h"
 #include "core/ObjCache.h"
 #include "engine/platform/Md5.h"
+#include "engine/platform/UrlEncoding.h"
 #include "net/HttpText.h"
 
 namespace {
 // The JSON text of a form-encoded body.
 std::string Decoded(const std::string& encoded) {
     std::string out;
-    for (size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] == '%' && i + 2 < encoded.size()) {
-            out += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += encoded[i];
-        }
-    }
+    EXPECT_TRUE(eng::UrlDecode(encoded, out));
     return out;
 }
 }  // namespace

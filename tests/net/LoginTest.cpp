@@ -2,6 +2,7 @@
 // and the game server, with time stepped frame by frame.
 #include "NetFixture.h"
 #include "data/TempLocalData.h"
+#include "engine/platform/UrlEncoding.h"
 #include "net/HttpText.h"
 
 namespace {
@@ -55,9 +56,8 @@ TEST_F(Login, FirstRunSignsInChecksTheTokenLogsInAndBecomesReady) {
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->request.url, "https://game.test/api/login");
     EXPECT_EQ(login->request.timeoutSeconds, 6);
-    EXPECT_EQ(
-        login->request.body,
-        HttpText::PercentEncode("{\"code\":\"\",\"openid\":\"openA\",\"platform\":\"aw679\"}"));
+    EXPECT_EQ(login->request.body,
+              eng::UrlEncodeBody("{\"code\":\"\",\"openid\":\"openA\",\"platform\":\"aw679\"}"));
     ASSERT_TRUE(transport->Reply(
         "/login", LoginReply("openA", 1, SaveAtLevel(1), "\"nickName\":\"小明\",\"isAuth\":1")));
     Seconds(0.6);  // the remote config never answers: its 0.5 s wait

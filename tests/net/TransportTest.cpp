@@ -5,6 +5,7 @@
 
 #include "NetFixture.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/UrlEncoding.h"
 #include "net/HttpText.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST(TransportWire, TheServerSeesTheEncodedBodyAndOneContentType) {
     eng::HttpClient client;
     eng::HttpRequest req =
         eng::HttpRequest::Post("http://127.0.0.1:" + std::to_string(port) + "/api/login",
-                               HttpText::PercentEncode("{\"openid\":\"a b\"}"));
+                               eng::UrlEncodeBody("{\"openid\":\"a b\"}"));
     req.headers.push_back({"Content-Type", MyHttp::kJsonContentType});
     bool done = false;
     eng::HttpResponse got;
