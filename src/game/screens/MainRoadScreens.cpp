@@ -44,9 +44,6 @@ void MainRoadScreens::Register() {
 }
 
 void MainRoadScreens::InstallHooks() {
-    App::sScreenHooks.openHome = [](From from) {
-        if (UIMgr* ui = UIMgr::Instance())
-            ui->AsyncOpenPanel(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from));
-    };
-    App::sFlyHooks.coin = [](eng::Vec3 target) { UI_CoinFlyAnim::Play(target); };
+    // The shell opens the home panel itself; the coin flight is this panel's.
+    App::sPlayCoinFly = [](eng::Vec3 target) { UI_CoinFlyAnim::Play(target); };
 }
