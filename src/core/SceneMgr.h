@@ -22,6 +22,11 @@ class SceneMgr : public eng::Component {
     // Registers both scenes with the running engine.
     static void RegisterScenes();
 
+    // Starts the game afresh in this process, as the host's restart does
+    // after the account log-out: everything that outlives scenes goes, the
+    // save is read again and the first scene loads.
+    static void RestartGame();
+
     // The callback is kept for callers' sake but never run.
     void ToMainScene(std::function<void()> callback);
     eng::Routine AsyncLoadScene(const char* reference, std::function<void()> callback);

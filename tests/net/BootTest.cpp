@@ -124,3 +124,21 @@ TEST_F(Boot, ANewPlayerAtLevelOneGoesStraightIntoLevelOneWithInfiniteEnergy) {
     EXPECT_TRUE(PowerMgr::Instance()->IsInfinite());
     EXPECT_EQ(PowerMgr::Instance()->GetInfiniteCountDownSeconds(), 1800);
 }
+
+TEST_F(Boot, ARestartAfterTheLogOutWipeBootsAfreshInProcess) {
+    engine.scenes().LoadSceneNow(SceneMgr::kFirstScene);
+    Frames(2);
+    SignInAndLogin(4);
+    Seconds(1);
+    ASSERT_EQ(engine.scenes().active().name(), SceneMgr::kMainScene);
+    DontDestroy::Instance()->OutUserAccount("");
+    EXPECT_EQ(hostCalls.back(), "restartApp");
+    SceneMgr::RestartGame();  // what the host's restart runs
+    Frames(3);
+    EXPECT_EQ(engine.scenes().active().name(), SceneMgr::kFirstScene);
+    ASSERT_NE(DontDestroy::Instance(), nullptr);
+    EXPECT_FALSE(DontDestroy::Instance()->completeLogin);
+    EXPECT_EQ(DataMgr::GetLevel(), 1);
+    EXPECT_TRUE(PlayerInfo::Get().localIsNewUser);
+    EXPECT_EQ(eng::GameObject::FindByName("DontDestroy"), DontDestroy::Instance()->gameObject());
+}
