@@ -60,3 +60,15 @@ std::string MyUtils::GetDisplayString(std::string_view text, int len) {
     if (chars <= static_cast<size_t>(len < 0 ? 0 : len)) return std::string(text);
     return std::string(text.substr(0, cut)) + "..";
 }
+
+MyUtils::ScreenBox MyUtils::GetScreenBox(const eng::RectTransform& rect,
+                                         const eng::Canvas& canvas) {
+    eng::Vec3 corners[4];
+    rect.GetWorldCorners(corners);  // lower-left, upper-left, upper-right, lower-right
+    const eng::Vec2 lowerLeft = canvas.WorldToScreen(corners[0]);
+    const eng::Vec2 upperRight = canvas.WorldToScreen(corners[2]);
+    const eng::Vec2 screen = eng::Canvas::ScreenSize();
+    const float left = lowerLeft.x / screen.x, top = upperRight.y / screen.y;
+    return {left, 1 - top, (upperRight.x - lowerLeft.x) / screen.x,
+            (upperRight.y - lowerLeft.y) / screen.y};
+}

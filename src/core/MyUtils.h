@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 class MyUtils {
   public:
@@ -26,6 +28,13 @@ class MyUtils {
     static eng::Color ToColor(std::string_view hexColor);
     // The first `len` characters (not bytes) and "..", or the text when it fits.
     static std::string GetDisplayString(std::string_view text, int len);
+
+    // A UI rectangle in fractions of the screen, from the top left:
+    // (left, 1 - top, width, height) with y measured up before the flip.
+    struct ScreenBox {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    static ScreenBox GetScreenBox(const eng::RectTransform& rect, const eng::Canvas& canvas);
 
     // Late callbacks check their screen with this before touching it.
     template <class T>

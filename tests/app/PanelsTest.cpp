@@ -1,4 +1,5 @@
 #include "CatalogFixture.h"
+#include "core/MyUtils.h"
 #include "core/ObjCache.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
@@ -242,6 +243,19 @@ TEST_F(Panels, TheDoubleTapGuardCountsGameTime) {
     engine.RunFor(0.35);
     EXPECT_FALSE(guard.PreventQuickTwiceClick(0.5f));
     EXPECT_TRUE(guard.PreventQuickTwiceClick(0.5f));
+}
+
+TEST_F(Panels, ScreenBoxesAreFractionsFromTheTopLeft) {
+    auto* panel = Open(kTestPop);
+    auto* box =
+        static_cast<eng::RectTransform*>(panel->gameObject()->FindChild("Panel")->transform());
+    engine.RunFor(0.5);
+    // 300 x 180 canvas units in the middle of a 720 x 1280 canvas.
+    const MyUtils::ScreenBox b = MyUtils::GetScreenBox(*box, *ui->Canvas());
+    EXPECT_NEAR(b.x, (360 - 150) / 720.0f, 1e-3);
+    EXPECT_NEAR(b.y, (640 - 90) / 1280.0f, 1e-3);
+    EXPECT_NEAR(b.width, 300 / 720.0f, 1e-3);
+    EXPECT_NEAR(b.height, 180 / 1280.0f, 1e-3);
 }
 
 TEST_F(Panels, AFlightToTheRightBendsUpward) {
