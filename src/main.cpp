@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UIDump.h"
 #include "game/LevelEntry.h"
 #include "game/LevelStart.h"
+#include "platform/MyAndroid.h"
 #include "version.h"
 
 namespace {
@@ -62,6 +64,8 @@ int RunGame(const CommandLine& cl) {
                                      {eng::setting::kGameServerUrl, cl.serverUrl},
                                      {eng::setting::kDataDir, cl.dataDir}}};
         platform.Start(engine);
+        eng::DesktopHost::InstallFromSettings();
+        MyAndroid::SetBridge(eng::HostActivityClass::Call);
         eng::Display display;
         eng::Display::Options o;
         o.width = cl.width;

@@ -85,7 +85,7 @@ Reply GameServer::Login(const eng::JsonReader& body) {
     data["openid"] = openId;
     data["dataVersion"] = q.Int(0);
     data["gameData"] = q.Text(1);
-    data["session_key"] = RandomHex(16);
+    data["session_key"] = eng::Random::SecureHex(16);
     data["nickName"] = q.Text(2);
     data["avatarUrl"] = q.Text(3);
     data["isAuth"] = q.Text(2).empty() ? 0 : 1;

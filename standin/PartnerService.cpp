@@ -1,5 +1,7 @@
 #include "standin/PartnerService.h"
 
+#include "engine/platform/Clock.h"
+
 namespace standin {
 
 namespace {
@@ -25,7 +27,7 @@ Reply PartnerService::Issue(const eng::JsonReader& body) {
     body.Req("appid", appId).Req("openid", openId);
     if (body.ok() && (appId.empty() || openId.empty())) body.Fail("appid and openid are needed");
     if (!body.ok()) return Answer(kBadRequest, body.error());
-    std::string token = RandomHex(24);
+    std::string token = eng::Random::SecureHex(24);
     ctx_.db.Prepare("INSERT INTO tokens (token, openid, appid, issuedMs) VALUES (?1, ?2, ?3, ?4)")
         .Bind(token, openId, appId, ctx_.Now())
         .Run();

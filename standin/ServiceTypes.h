@@ -45,7 +45,4 @@ struct ServiceContext {
     int64_t Now() const;
 };
 
-// A random lower-case hexadecimal text of 2 * bytes digits.
-std::string RandomHex(int bytes);
-
 }  // namespace standin

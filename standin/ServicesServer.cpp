@@ -13,6 +13,8 @@ constexpr size_t kMaxBodyBytes = 8u << 20;
 ServicesServer::ServicesServer(Services& services)
     : services_(services), server_(std::make_unique<httplib::Server>()) {
     server_->set_payload_max_length(kMaxBodyBytes);
+    // A stop waits for idle keep-alive connections at most this long.
+    server_->set_keep_alive_timeout(1);
     auto serve = [this](const httplib::Request& req, httplib::Response& res) {
         Request r;
         r.method = req.method;

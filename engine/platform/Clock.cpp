@@ -1,7 +1,11 @@
 #include "engine/platform/Clock.h"
 
+#include <openssl/rand.h>
+
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 namespace eng {
 
@@ -128,6 +132,21 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 float Random::Value() {
     return Range(0.0f, 1.0f);
+}
+
+std::string Random::SecureHex(int bytes) {
+    std::vector<unsigned char> raw(static_cast<size_t>(std::max(bytes, 0)));
+    if (!raw.empty() && RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1) {
+        std::random_device device;  // not expected; still not predictable
+        for (auto& b : raw) b = static_cast<unsigned char>(device());
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : raw) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace eng {
 
@@ -50,6 +51,9 @@ class Random {
     static float Range(float minInclusive, float maxInclusive);
     static float Value();  // [0, 1]
     static std::mt19937_64& Engine();
+    // 2 * bytes lower-case hexadecimal digits from the system's secure
+    // source, never seeded (account ids, tokens).
+    static std::string SecureHex(int bytes);
 };
 
 }  // namespace eng

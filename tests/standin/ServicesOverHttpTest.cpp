@@ -15,15 +15,31 @@ namespace {
 
 using eng::Json;
 
+// The server on a free port, serving from its own thread until destroyed.
+// Declared before the clients, so their connections close before it stops.
+struct Serving {
+    standin::ServicesServer server;
+    std::thread thread;
+    int port = 0;
+    explicit Serving(standin::Services& services) : server(services) {
+        port = server.Bind(0);
+        if (port <= 0) return;
+        thread = std::thread([this] { server.Run(); });
+        while (!server.running()) std::this_thread::yield();
+    }
+    ~Serving() {
+        server.Stop();
+        if (thread.joinable()) thread.join();
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+};
+
 // The game's client against the server on loopback: encoded game-server
 // posts, raw posts and GETs, as the transport puts them on the wire.
 TEST_F(ServicesTest, ServesTheClientOnLoopback) {
-    standin::ServicesServer server(*services);
-    int port = server.Bind(0);
-    ASSERT_GT(port, 0);
-    std::thread serving([&] { server.Run(); });
-    while (!server.running()) std::this_thread::yield();
-    const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
+    Serving serving(*services);
+    ASSERT_GT(serving.port, 0);
+    const std::string base = serving.Base();
     eng::HttpClient client;
 
     Json login;
@@ -58,8 +74,6 @@ TEST_F(ServicesTest, ServesTheClientOnLoopback) {
     auto missing = TestFetch(client, eng::HttpRequest::Get(base + "game/nothing"));
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.status, 405);
-    server.Stop();
-    serving.join();
 }
 
 // The program prints its port first, serves, and stops on SIGTERM.
@@ -95,6 +109,54 @@ TEST(LumoroServices, PrintsItsPortAndServes) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_TRUE(std::filesystem::exists(dir.File("data/services.db")));
+}
+
+}  // namespace
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostInbox.h"
+
+namespace {
+
+// The desktop host signs in with a token from the stand-in partner service,
+// and that token passes the check the game makes next.
+TEST_F(ServicesTest, DesktopSignInTokenPassesThePartnerCheck) {
+    Serving serving(*services);
+    ASSERT_GT(serving.port, 0);
+    const std::string base = serving.Base();
+
+    eng::Engine engine;
+    eng::HttpClient http;
+    http.AttachTo(engine);
+    auto* inbox = eng::GameObject::Create(eng::kHostReplyObject)->AddComponent<HostInbox>();
+    eng::DesktopHost host({dir.File("user"), base + "partner", "lumoro-desktop", &http});
+    host.login();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (inbox->messages.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        engine.Step(1.0 / 60);
+        http.Poll(5);
+    }
+    ASSERT_EQ(inbox->messages.size(), 2u);
+    EXPECT_EQ(inbox->messages[0].second, "1");
+    const std::string& account = inbox->messages[1].second;  // openid|token|appid
+    size_t a = account.find('|'), b = account.rfind('|');
+    ASSERT_NE(a, b);
+    Json check;
+    check["api"] = "zv_token";
+    check["platform"] = "aw679";
+    check["appid"] = account.substr(b + 1);
+    check["token"] = account.substr(a + 1, b - a - 1);
+    auto request = eng::HttpRequest::Post(base + "partner/partnerApi", eng::JsonWrite(check));
+    request.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    auto reply = TestFetch(http, request);
+    ASSERT_TRUE(reply.ok);
+    Json answer = Json::parse(reply.body);
+    EXPECT_EQ(answer["code"], 0);
+    EXPECT_EQ(answer["openid"], account.substr(0, a));
+    EXPECT_EQ(answer["openid"], host.OpenId());
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class TestHttpServer {
     httplib::Server server;
 
     void Start() {
+        // One request per connection: a client that outlives the server
+        // holds no keep-alive connection that would delay its stop.
+        server.set_keep_alive_max_count(1);
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
         // A stop before the accept loop runs would be lost: wait for it.

@@ -1,0 +1,138 @@
+#include "engine/host/DesktopHost.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Settings.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kAccountFile = "desktop_account.json";
+
+std::function<void()>& RestartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void Reply(const char* method, std::string argument) {
+    if (Engine::Exists()) Engine::Get().SendMessage(kHostReplyObject, method, std::move(argument));
+}
+
+std::string JoinPath(const std::string& base, const std::string& path) {
+    return !base.empty() && base.back() == '/' ? base + path : base + "/" + path;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
+
+std::string DesktopHost::OpenId() {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(options_.dataDir) / kAccountFile;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string openId;
+        auto r = JsonReader::Parse(text.str());
+        r.Req("openid", openId);
+        if (r.ok() && !openId.empty()) return openId;
+        Log::Error("===>desktop account file " + file.string() +
+                   " does not read; making a new one");
+    }
+    // Written aside and renamed, so a crash never leaves half an account.
+    std::string openId = "desk_" + Random::SecureHex(12);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path aside = file.string() + ".new";
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        Json account;
+        account["openid"] = openId;
+        out << JsonWrite(account);
+        if (!out) return {};
+    }
+    fs::rename(aside, file, ec);
+    return ec ? std::string() : openId;
+}
+
+void DesktopHost::login() {
+    std::string openId = OpenId();
+    if (openId.empty() || options_.partnerUrl.empty()) {
+        Log::Error("===>desktop sign-in: no account or no partner service");
+        Reply("ReceiveLogin", "0");
+        return;
+    }
+    SignIn(openId);
+}
+
+void DesktopHost::SignIn(const std::string& openId) {
+    Json body;
+    body["api"] = "zv_issue";
+    body["appid"] = options_.appId;
+    body["openid"] = openId;
+    auto request = HttpRequest::Post(JoinPath(options_.partnerUrl, "partnerApi"), JsonWrite(body));
+    request.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    HttpClient& http = options_.http ? *options_.http : HttpClient::Current();
+    const std::string appId = options_.appId;
+    http.Send(std::move(request), [openId, appId](const HttpResponse& response) {
+        int code = -1;
+        std::string token;
+        auto r = JsonReader::Parse(response.body);
+        if (response.ok) r.Req("code", code).Opt("token", token);
+        if (!response.ok || !r.ok() || code != 0 || token.empty()) {
+            Log::Error("===>desktop sign-in failed: " +
+                       (response.ok ? (r.ok() ? "code " + std::to_string(code) : r.error())
+                                    : response.error));
+            Reply("ReceiveLogin", "0");
+            return;
+        }
+        Reply("ReceiveLogin", "1");
+        Reply("OnZVLoginSuccess", openId + "|" + token + "|" + appId);
+    });
+}
+
+void DesktopHost::reportEnter(const std::string& level, const std::string& firstLaunch) {
+    Log::Info("host: reportEnter level " + level + ", first launch " + firstLaunch);
+}
+
+void DesktopHost::restartApp() {
+    Log::Info("host: restartApp");
+    if (!RestartHook()) {
+        Log::Error("===>host: restartApp has nothing to restart");
+        return;
+    }
+    if (Engine::Exists())
+        Engine::Get().AtEndOfFrame([] {
+            if (RestartHook()) RestartHook()();
+        });
+}
+
+void DesktopHost::showYinSi() {
+    Log::Info("host: showYinSi");
+}
+void DesktopHost::showUser() {
+    Log::Info("host: showUser");
+}
+
+void DesktopHost::SetRestartHook(std::function<void()> hook) {
+    RestartHook() = std::move(hook);
+}
+
+std::shared_ptr<DesktopHost> DesktopHost::InstallFromSettings() {
+    const Settings& s = Settings::Instance();
+    auto host = std::make_shared<DesktopHost>(Options{
+        s.DataDir(), s.Get(setting::kPartnerServiceUrl), s.Get(setting::kHostAppId), nullptr});
+    HostActivityClass::SetStatic(HostActivityClass::kActivityField, host);
+    return host;
+}
+
+}  // namespace eng

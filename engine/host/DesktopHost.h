@@ -1,0 +1,55 @@
+#pragma once
+// The desktop stand-in for the Android host application.
+//   login        signs in the desktop account: a stable open id kept in the
+//                user's data folder and a token issued by the partner
+//                service; answers "ReceiveLogin" ("1" or "0") and, on
+//                success, "OnZVLoginSuccess" with "openid|token|appid", on a
+//                later frame, to "DontDestroy".
+//   reportEnter  logs the entry (level and first launch time).
+//   restartApp   restarts the game's scene flow in-process at the end of the
+//                frame, through the hook the game sets.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/host/HostActivity.h"
+
+namespace eng {
+
+class HttpClient;
+
+class DesktopHost : public HostActivity {
+  public:
+    struct Options {
+        std::string dataDir;     // holds desktop_account.json
+        std::string partnerUrl;  // the partner service's base; "partnerApi" is joined on
+        std::string appId;
+        HttpClient* http = nullptr;  // HttpClient::Current() when null
+    };
+
+    explicit DesktopHost(Options options);
+
+    void login() override;
+    void reportEnter(const std::string& level, const std::string& firstLaunch) override;
+    void restartApp() override;
+    bool isLogDebug() override { return false; }
+    void showYinSi() override;
+    void showUser() override;
+
+    // The desktop account's open id, made once and kept in the data folder;
+    // empty when the folder cannot be written.
+    std::string OpenId();
+
+    // What restartApp runs; the game sets it to start its scene flow afresh.
+    static void SetRestartHook(std::function<void()> hook);
+
+    // A host made from the settings (data folder, partner service, app id),
+    // installed in the activity field.
+    static std::shared_ptr<DesktopHost> InstallFromSettings();
+
+  private:
+    void SignIn(const std::string& openId);
+    Options options_;
+};
+
+}  // namespace eng

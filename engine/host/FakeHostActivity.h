@@ -1,0 +1,46 @@
+#pragma once
+// A scriptable host for tests: records every call, answers as the script
+// says, and lacks the methods it is told to lack.
+//
+//   auto host = eng::FakeHostActivity::Install();
+//   host->onLogin = [] { eng::FakeHostActivity::ReplySignIn("o1", "t1", "app"); };
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/host/HostActivity.h"
+
+namespace eng {
+
+class FakeHostActivity : public HostActivity {
+  public:
+    // "login", "reportEnter(12,1750000000000)", "restartApp", ...
+    std::vector<std::string> calls;
+    std::function<void()> onLogin;
+    std::function<void()> onRestart;
+    bool logDebug = false;
+    std::set<std::string> missing;  // methods that throw HostBridgeError
+
+    void login() override;
+    void reportEnter(const std::string& level, const std::string& firstLaunch) override;
+    void restartApp() override;
+    bool isLogDebug() override;
+    void showYinSi() override;
+    void showUser() override;
+
+    // Makes a fake and puts it in the activity field.
+    static std::shared_ptr<FakeHostActivity> Install();
+
+    // The real host's answers, delivered the same way (next frame, to "DontDestroy").
+    static void ReplySignIn(const std::string& openId, const std::string& token,
+                            const std::string& appId);
+    static void ReplySignInFailed();
+    static void Send(const std::string& method, const std::string& argument = "");
+
+  private:
+    void Record(const char* method, std::string call);
+};
+
+}  // namespace eng
