@@ -66,6 +66,7 @@ int RunGame(const CommandLine& cl) {
         platform.Start(engine);
         eng::DesktopHost::InstallFromSettings();
         MyAndroid::SetBridge(eng::HostActivityClass::Call);
+        eng::DesktopHost::SetRestartHook(SceneMgr::RestartGame);
         eng::Display display;
         eng::Display::Options o;
         o.width = cl.width;
