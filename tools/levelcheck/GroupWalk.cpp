@@ -5,6 +5,7 @@
 
 namespace {
 
+// Right, left, up, down: the order the walk tries steps in.
 constexpr Vec2i kSteps[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
@@ -82,7 +83,7 @@ bool GroupWalk::Explore(int index, std::vector<GroupMove>* exits,
                     if (data.CheckNode(anchor + o))
                         (*footprint)[(anchor.x + o.x) * size_.y + anchor.y + o.y] = 1;
             }
-        std::vector<int> leavers = Leavers();
+        std::vector<int> leavers = exits ? Leavers() : std::vector<int>{};
         if (!leavers.empty()) {
             found = true;
             if (exits) {
@@ -93,12 +94,14 @@ bool GroupWalk::Explore(int index, std::vector<GroupMove>* exits,
             continue;
         }
         if (rearranges && (d.x || d.y)) rearranges->push_back({PathTo(index, grab, d), {}});
-        for (Vec2i s : kSteps) {
-            Vec2i n = d + s;
-            if (std::abs(n.x) > size_.x || std::abs(n.y) > size_.y) continue;
+        // One free test answers both axes of a step direction.
+        const HeldStepTest ahead = game_.TestHeldStep(1, 1);
+        const HeldStepTest behind = game_.TestHeldStep(-1, -1);
+        const bool free[4] = {ahead.canX, behind.canX, ahead.canY, behind.canY};
+        for (int k = 0; k < 4; ++k) {
+            Vec2i n = d + kSteps[k];
+            if (!free[k] || std::abs(n.x) > size_.x || std::abs(n.y) > size_.y) continue;
             if (parent_[static_cast<size_t>(Slot(n))] != -1) continue;
-            HeldStepTest t = game_.TestHeldStep(s.x ? s.x : 1, s.y ? s.y : 1);
-            if (!(s.x ? t.canX : t.canY)) continue;
             parent_[static_cast<size_t>(Slot(n))] = Slot(d);
             queue.push_back(n);
         }

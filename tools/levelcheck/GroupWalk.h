@@ -21,8 +21,9 @@ class GroupWalk {
           span_{2 * size_.x + 1, 2 * size_.y + 1},
           parent_(static_cast<size_t>(span_.x * span_.y)) {}
 
-    // Every place the box at `index` can be dragged to. Exits end the walk
-    // along their way; with `rearranges` the other places are listed too.
+    // Every place the box at `index` can be dragged to. With `exits`, places
+    // where a held box may leave end the walk along their way; without, the
+    // caller knows none can. With `rearranges` the other places are listed.
     // With `footprint` (a flag per board cell, x * rows + y), marks every cell
     // the group covers at some place it can reach.
     bool Explore(int index, std::vector<GroupMove>* exits, std::vector<GroupMove>* rearranges,

@@ -157,8 +157,8 @@ void Search::NoteDeadEnd(const std::string& why) {
 
 // Rearranging moves, `depth` at most in a row, after which some box can leave.
 // Before them no box can leave, so after one only a box that can now reach
-// a cell it left, or whose door's lane crosses such a cell, may: only those
-// are asked again.
+// a cell the moved group left, or whose door's lane crosses such a cell, may:
+// only those are asked again.
 bool Search::FindFreeing(int depth, std::vector<SolutionMove>& sequence) {
     BoardGame& game = board_->Game();
     DravelinGameData& data = game.Data();
@@ -190,40 +190,61 @@ bool Search::FindFreeing(int depth, std::vector<SolutionMove>& sequence) {
         }
         return false;
     };
+    auto anyLeaves = [&](const std::vector<int>& ask) {
+        for (int i : ask) {
+            std::vector<GroupMove> exits;
+            if (walk.Explore(i, &exits, nullptr, true)) return true;
+        }
+        return false;
+    };
+    // Moves of one group come together; what they may free is worked out once.
+    int groupOf = -1;
+    std::vector<int> group, ask;
+    bool hopeless = false;
     for (const GroupMove& m : moves) {
+        if (m.move.box != groupOf) {
+            groupOf = m.move.box;
+            // The group's boxes, its partners included, and the cells they leave.
+            group = {m.move.box};
+            for (size_t k = 0; k < group.size(); ++k) {
+                auto it = data.Links.find(group[k]);
+                if (it == data.Links.end()) continue;
+                for (int p : it->second)
+                    if (std::find(group.begin(), group.end(), p) == group.end()) group.push_back(p);
+            }
+            std::vector<Vec2i> vacated;
+            for (int g : group) {
+                const BoardBox& b = *data.Boxes[static_cast<size_t>(g)];
+                for (Vec2i o : b.Offsets()) vacated.push_back(b.Pos + o);
+            }
+            ask.clear();
+            for (size_t i = 0; i < count; ++i) {
+                const BoardBox& b = *data.Boxes[i];
+                if (b.IsExit() || std::find(group.begin(), group.end(), int(i)) != group.end())
+                    continue;
+                if (mayFree(b, vacated)) ask.push_back(int(i));
+            }
+            // Standing anywhere, the group frees no more than when it is not
+            // on the board at all: if nothing can leave then, no single move
+            // of it helps.
+            hopeless = ask.empty();
+            if (!hopeless && depth <= 1) {
+                for (int g : group) data.OnBoxUp(g);
+                hopeless = !anyLeaves(ask);
+                for (int g : group) {
+                    const BoardBox& b = *data.Boxes[static_cast<size_t>(g)];
+                    data.OnBoxDown(g, b.Pos, b.Offsets());
+                }
+            }
+        }
+        if (hopeless && depth <= 1) continue;
         if (++result_.nodes > limits_.maxNodes) {
             gaveUp_ = true;
             return false;
         }
-        // The cells the group leaves: its own and its partners'.
-        std::vector<Vec2i> vacated;
-        std::vector<int> group{m.move.box};
-        for (size_t k = 0; k < group.size(); ++k) {
-            auto it = data.Links.find(group[static_cast<size_t>(k)]);
-            if (it == data.Links.end()) continue;
-            for (int p : it->second)
-                if (std::find(group.begin(), group.end(), p) == group.end()) group.push_back(p);
-        }
-        for (int g : group) {
-            const BoardBox& b = *data.Boxes[static_cast<size_t>(g)];
-            for (Vec2i o : b.Offsets()) vacated.push_back(b.Pos + o);
-        }
-        std::vector<int> ask;
-        for (size_t i = 0; i < count; ++i) {
-            const BoardBox& b = *data.Boxes[i];
-            if (b.IsExit() || std::find(group.begin(), group.end(), int(i)) != group.end())
-                continue;
-            if (mayFree(b, vacated)) ask.push_back(int(i));
-        }
-        if (ask.empty() && depth <= 1) continue;
         walk.Jump(m.move, false);
         sequence.push_back(m.move);
-        bool freed = false;
-        for (int i : ask) {
-            std::vector<GroupMove> exits;
-            if ((freed = walk.Explore(i, &exits, nullptr, true))) break;
-        }
-        freed = freed || (depth > 1 && FindFreeing(depth - 1, sequence));
+        bool freed = anyLeaves(ask) || (depth > 1 && FindFreeing(depth - 1, sequence));
         walk.Jump(m.move, true);
         if (freed) return true;
         sequence.pop_back();

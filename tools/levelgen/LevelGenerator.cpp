@@ -51,6 +51,8 @@ class Draft {
                owner_[cell.x][cell.y] < 0 && c_.map[cell.x + 1][cell.y + 1] == 1;
     }
     int EdgeLength(LevelDirection d) const { return Horizontal(d) ? plan_.columns : plan_.rows; }
+    void CarveHoles();
+    bool Connected() const;
     void PlaceDoors();
     bool Fits(GameColor colour, const BoxShape& shape) const;
     bool PlaceBox(GameColor colour, const std::vector<const BoxShape*>& shapes,
@@ -70,6 +72,49 @@ class Draft {
     std::vector<std::vector<int>> owner_;  // board cell -> box index, -1 free
 };
 
+bool Draft::Connected() const {
+    std::vector<Vec2i> cells;
+    for (int x = 0; x < plan_.columns; ++x)
+        for (int y = 0; y < plan_.rows; ++y)
+            if (c_.map[x + 1][y + 1] != 0) cells.push_back({x, y});
+    if (cells.empty()) return false;
+    std::vector<std::vector<bool>> seen(plan_.columns, std::vector<bool>(plan_.rows, false));
+    std::vector<Vec2i> queue{cells.front()};
+    seen[cells.front().x][cells.front().y] = true;
+    for (size_t q = 0; q < queue.size(); ++q)
+        for (LevelDirection d : {LevelDirection::Up, LevelDirection::Down, LevelDirection::Left,
+                                 LevelDirection::Right}) {
+            Vec2i n = queue[q] + DirectionStep(d);
+            if (n.x < 0 || n.y < 0 || n.x >= plan_.columns || n.y >= plan_.rows) continue;
+            if (seen[n.x][n.y] || c_.map[n.x + 1][n.y + 1] == 0) continue;
+            seen[n.x][n.y] = true;
+            queue.push_back(n);
+        }
+    return queue.size() == cells.size();
+}
+
+// Missing cells give a board its shape: notched corners and pillars mirrored
+// across the middle, never cutting the board in two.
+void Draft::CarveHoles() {
+    if (plan_.level < 20 || !Chance(rng_, 0.5f)) return;
+    const auto before = c_.map;
+    auto remove = [&](Vec2i cell) { c_.map[cell.x + 1][cell.y + 1] = 0; };
+    const int k = plan_.columns >= 8 ? 2 : 1;
+    const Vec2i corners[] = {
+        {0, 0}, {plan_.columns - k, 0}, {0, plan_.rows - k}, {plan_.columns - k, plan_.rows - k}};
+    for (Vec2i corner : corners)
+        if (Chance(rng_, 0.35f))
+            for (int x = 0; x < k; ++x)
+                for (int y = 0; y < k; ++y) remove(corner + Vec2i{x, y});
+    if (Chance(rng_, 0.4f))
+        for (int pairs = Uniform(rng_, 1, 2); pairs > 0; --pairs) {
+            Vec2i cell{Uniform(rng_, 1, plan_.columns / 2 - 1), Uniform(rng_, 1, plan_.rows - 2)};
+            remove(cell);
+            remove({plan_.columns - 1 - cell.x, cell.y});
+        }
+    if (!Connected()) c_.map = before;
+}
+
 void Draft::PlaceDoors() {
     std::vector<std::vector<bool>> taken(4);
     for (int d = 0; d < 4; ++d) taken[d].assign(EdgeLength(LevelDirection(d)), false);
@@ -87,7 +132,14 @@ void Draft::PlaceDoors() {
             int first = Uniform(rng_, 0, length - w);
             auto& t = taken[static_cast<int>(edge)];
             bool clear = true;
-            for (int i = first; i < first + w; ++i) clear = clear && !t[i];
+            for (int i = first; i < first + w; ++i) {
+                // The band's edge cell must exist for a box to touch the door.
+                Vec2i cell = edge == LevelDirection::Up     ? Vec2i{i, plan_.rows - 1}
+                             : edge == LevelDirection::Down ? Vec2i{i, 0}
+                             : edge == LevelDirection::Left ? Vec2i{0, i}
+                                                            : Vec2i{plan_.columns - 1, i};
+                clear = clear && !t[i] && c_.map[cell.x + 1][cell.y + 1] != 0;
+            }
             if (!clear) continue;
             for (int i = first; i < first + w; ++i) t[i] = true;
             c_.exits.push_back(
@@ -323,6 +375,7 @@ LevelConfig Draft::Make() {
     std::shuffle(all.begin(), all.end(), rng_);
     colours_.assign(all.begin(), all.begin() + plan_.colours);
 
+    CarveHoles();
     PlaceDoors();
     PlaceBoxes();
     // Doors whose colour got no box only confuse.
