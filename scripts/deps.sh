@@ -13,7 +13,7 @@ PACKAGES=(
   # stand-in services and test servers
   libcpp-httplib-dev
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev time
   # running the window without a display
   xvfb xauth
 )

@@ -23,6 +23,7 @@
 #include "engine/ui/UIDump.h"
 #include "game/LevelEntry.h"
 #include "game/LevelStart.h"
+#include "game/screens/MainRoadScreens.h"
 #include "platform/MyAndroid.h"
 #include "version.h"
 
@@ -44,6 +45,7 @@ int PlayScript(eng::Engine& engine, eng::Renderer& renderer, const CommandLine& 
         renderer.DrawFrame();
         return renderer.display().SaveScreenshot(path);
     };
+    o.drawFrame = [&renderer] { renderer.DrawFrame(); };
     o.worldToScreen = eng::WorldToScreenThroughMainCamera;
     eng::ScriptPlayer player(o);
     int rc = player.Run(engine, text.str());
@@ -143,5 +145,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     LevelStart::InstallAppHooks();
+    MainRoadScreens::Register();
+    MainRoadScreens::InstallHooks();
     return RunGame(cl);
 }

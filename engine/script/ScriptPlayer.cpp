@@ -1,8 +1,10 @@
 #include "engine/script/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -25,7 +27,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"wait", 1, 1},          {"wait-active", 1, 2}, {"wait-inactive", 1, 2}, {"tap", 1, 2},
     {"drag", 3, 5},          {"drag-cells", 4, 5},  {"shot", 1, 1},          {"expect-text", 1, 99},
-    {"expect-active", 2, 2}, {"quit", 0, 0},
+    {"expect-active", 2, 2}, {"measure", 1, 99},    {"quit", 0, 0},
 };
 
 bool ToDouble(const std::string& s, double& out) {
@@ -115,9 +117,19 @@ bool ScriptPlayer::Fail(const Step& step, const std::string& why) {
     return false;
 }
 
+void ScriptPlayer::Tick(Engine& engine) {
+    if (!measuring_) return engine.Step(options_.frameTime);
+    auto start = std::chrono::steady_clock::now();
+    engine.Step(options_.frameTime);
+    if (options_.drawFrame) options_.drawFrame();
+    frameMs_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+}
+
 void ScriptPlayer::Frames(Engine& engine, double seconds) {
     long n = std::max(1L, std::lround(seconds / options_.frameTime));
-    for (long i = 0; i < n && !engine.quitRequested(); ++i) engine.Step(options_.frameTime);
+    for (long i = 0; i < n && !engine.quitRequested(); ++i) Tick(engine);
 }
 
 bool ScriptPlayer::CanvasPoint(const std::string& xs, const std::string& ys, Vec2& screen) {
@@ -145,14 +157,14 @@ bool ScriptPlayer::NodePoint(const Step& step, const std::string& path, Vec2& sc
 
 void ScriptPlayer::Drag(Engine& engine, Vec2 from, Vec2 to, double seconds) {
     Input::QueuePointerDown(from);
-    engine.Step(options_.frameTime);
+    Tick(engine);
     long n = std::max(2L, std::lround(seconds / options_.frameTime));
     for (long i = 1; i <= n; ++i) {
         Input::QueuePointerMove(Vec2::Lerp(from, to, static_cast<float>(i) / n));
-        engine.Step(options_.frameTime);
+        Tick(engine);
     }
     Input::QueuePointerUp(to);
-    engine.Step(options_.frameTime);
+    Tick(engine);
 }
 
 bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
@@ -181,7 +193,7 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
             if (active == want) return true;
             if (waited >= timeout)
                 return Fail(s, "timed out after " + std::to_string(timeout) + " s: " + a[0]);
-            engine.Step(options_.frameTime);
+            Tick(engine);
             waited += options_.frameTime;
             auto ahead =
                 std::chrono::duration<double>(waited) - (std::chrono::steady_clock::now() - start);
@@ -197,9 +209,9 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
             return false;
         }
         Input::QueuePointerDown(p);
-        engine.Step(options_.frameTime);
+        Tick(engine);
         Input::QueuePointerUp(p);
-        engine.Step(options_.frameTime);
+        Tick(engine);
         return true;
     }
     if (s.verb == "drag") {
@@ -261,6 +273,24 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
         bool active = g && g->activeInHierarchy();
         if (active != (a[1] == "true"))
             return Fail(s, a[0] + (active ? " is active" : " is not active"));
+        return true;
+    }
+    if (s.verb == "measure") {
+        if (a[0] == "begin") {
+            measuring_ = true;
+            frameMs_.clear();
+            return true;
+        }
+        if (a[0] != "end" || a.size() < 2) return Fail(s, "measure begin | measure end LABEL");
+        measuring_ = false;
+        double sum = 0, worst = 0;
+        for (double ms : frameMs_) sum += ms, worst = std::max(worst, ms);
+        double mean = frameMs_.empty() ? 0 : sum / static_cast<double>(frameMs_.size());
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: %zu frames drawn, mean %.2f ms, worst %.2f ms",
+                      s.rest.c_str(), frameMs_.size(), mean, worst);
+        Log::Info(line);
+        std::printf("%s\n", line);
         return true;
     }
     if (s.verb == "quit") {

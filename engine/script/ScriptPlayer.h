@@ -12,6 +12,8 @@
 //   shot NAME                    draws a frame and writes SHOTS/NAME.png
 //   expect-text PATH TEXT        the node's Text reads TEXT (the rest of the line)
 //   expect-active PATH true|false
+//   measure begin                draw every frame from here and time it
+//   measure end LABEL            print LABEL's frame count and mean and worst frame time
 //   quit
 // Blank lines and lines starting with '#' are skipped. A failed step stops
 // the script; Run then returns 1 and failure() names the line.
@@ -37,6 +39,8 @@ class ScriptPlayer {
         std::function<bool(const std::string& path)> screenshot;
         // World point to screen pixels (y up) through the main camera.
         std::function<std::optional<Vec2>(const Vec3& world)> worldToScreen;
+        // Draws the current frame (for measured frames).
+        std::function<void()> drawFrame;
     };
     struct Step {
         int line = 0;
@@ -61,11 +65,15 @@ class ScriptPlayer {
     bool NodePoint(const Step& step, const std::string& path, Vec2& screen);
     bool CanvasPoint(const std::string& x, const std::string& y, Vec2& screen);
     void Drag(Engine& engine, Vec2 from, Vec2 to, double seconds);
+    // One frame; while measuring it is also drawn and timed.
+    void Tick(Engine& engine);
 
     Options options_;
     std::string failure_;
     int stepsRun_ = 0;
     bool quit_ = false;
+    bool measuring_ = false;
+    std::vector<double> frameMs_;
 };
 
 }  // namespace eng

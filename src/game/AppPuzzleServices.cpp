@@ -94,10 +94,12 @@ void AppPuzzleServices::OpenGamePanel(int level, std::function<void()> opened) {
                        [opened = std::move(opened)](UIPanel*) { opened(); });
 }
 
-// Until the revive dialog exists a failed level goes straight to the fail screen.
+// Until the revive dialog exists a failed level goes straight to the fail
+// screen, which releases the touch blocker as the dialog would on opening.
 void AppPuzzleServices::OpenRevivePanel(GameFailType failType) {
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return PuzzleServices::OpenRevivePanel(failType);
+    ui->CanTouch();
     ui->AsyncOpenPanel(UIConfig::UI_FailPanel);
 }
 
