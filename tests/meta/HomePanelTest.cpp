@@ -1,5 +1,6 @@
 // The home screen opened through the panel manager with the shipped layout.
 #include "core/App.h"
+#include "engine/ui/Image.h"
 #include "meta/ScreenFixture.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/HomeTabMgr.h"
@@ -82,6 +83,20 @@ TEST_F(HomeScreen, ButtonsOfLaterScreensOpenNothingYet) {
     Frames(5);
     EXPECT_TRUE(log.Contains("UI_RankDialog"));
     EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_RankDialog), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeScreen, TheBackgroundFollowsThePlayersChoice) {
+    UI_HomePanel* home = OpenHome();
+    ASSERT_TRUE(home);
+    auto* bg = home->homePage()->gameObject()->Find("Bg")->GetComponent<eng::Image>();
+    EXPECT_EQ(bg->sprite(), catalog.Find("sprites/bg/bg_0"));
+    items->SetBgIndex(2);
+    Frames(5);
+    EXPECT_EQ(bg->sprite(), catalog.Find("sprites/bg/bg_2"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "meta/home/HomePage.h"
 
+#include "assets/AssetRefMgrString.h"
+#include "assets/ManualCache.h"
 #include "assets/SoundMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
@@ -7,6 +9,7 @@
 #include "core/DontDestroy.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "core/ObjCache.h"
 #include "core/PrepareInfo.h"
 #include "data/DataMgr.h"
 #include "data/UserItemMgr.h"
@@ -86,8 +89,18 @@ void HomePage::UpdateBg(int bgIndex) {
 }
 
 eng::Routine HomePage::AsyncLoadHomeBg(int bgIndex) {
-    (void)bgIndex;
-    co_return;
+    ManualCache* manual = ManualCache::Instance();
+    if (!manual || !AssetRefMgrString::Instance()) co_return;
+    AAItemPtr item = manual->GetHomeBgAAItem(bgIndex);
+    if (item->isOk)
+        MyLog::Info("===>同步加载了 bg");
+    else
+        co_await *item;
+    eng::SpritePtr sprite;
+    if (const auto* asset = std::any_cast<eng::AssetPtr>(&item->res))
+        sprite = std::dynamic_pointer_cast<eng::Sprite>(*asset);
+    if (_rImgBg) _rImgBg->SetSprite(sprite);
+    ObjCache::Put(item);
 }
 
 void HomePage::UpdateFirstChargeVisible() {
