@@ -1,5 +1,7 @@
 #include "core/App.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
 
 #include "assets/SoundMgr.h"
@@ -82,8 +84,15 @@ void App::Start() {
 }
 
 void App::OpenHome(From from) {
-    if (UIMgr* ui = UIMgr::Instance())
-        ui->AsyncOpenPanel(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from));
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return;
+    ui->AsyncOpenPanel(
+        UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from), [from](UIPanel* panel) {
+            // The start-up figure: process start to the first home screen.
+            if (panel && from == From::Boot)
+                MyLog::Info(
+                    eng::StrFormat("===>home panel shown {0} ms after start", SDL_GetTicks64()));
+        });
 }
 
 void App::Update() {

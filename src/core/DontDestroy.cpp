@@ -202,8 +202,9 @@ void DontDestroy::OnDisable() {
 void DontDestroy::OnEnterBackground() {
     if (!gameDataReady || isReStart) return;
     if (DataMgr* data = DataMgr::Instance()) data->Save();
-    if (!MyPlatformUtils::IsEditor())
-        if (MyHttp* http = MyHttp::Instance()) http->UploadGameData();
+    // Quitting disables the boot object: there is no one left to send the upload then.
+    MyHttp* http = MyHttp::Instance();
+    if (!MyPlatformUtils::IsEditor() && http && http->isActiveAndEnabled()) http->UploadGameData();
     if (EventMgr* hub = EventMgr::Instance()) hub->ExecuteGameEnterBackgroundEvent();
 }
 
