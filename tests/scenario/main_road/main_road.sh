@@ -6,7 +6,7 @@
 # the fail screen, then home. Screenshots land in SHOTS; the frame time while
 # dragging on level 1 and each run's peak memory are printed.
 set -u
-game=$1 services=$2 here=$3 shots=$4
+game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
 work=$(mktemp -d)
 svc_pid=
 cleanup() {
@@ -21,10 +21,23 @@ svc_pid=$SVC_PID
 read -r -t 10 port <&"${SVC[0]}" || { echo "lumoro-services did not start"; cat "$work/services.log"; exit 1; }
 url="http://127.0.0.1:$port/"
 
+# The shipped levels' own solutions, so the run follows the levels as they are.
+"$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_{1,2,3}.json >/dev/null ||
+    { echo "levelcheck found no solution for levels 1 to 3"; exit 1; }
+while IFS= read -r line; do
+    if [[ $line == "@solution "* ]]; then cat "$work/solutions/lv_${line#@solution }.script"; else echo "$line"; fi
+done <"$here/first_run.script" >"$work/first_run.script"
+while IFS= read -r line; do
+    if [[ $line == "@touch "* ]]; then  # press and release on that box: no move
+        read -r _ x y _ < <(grep -m1 '^drag-cells' "$work/solutions/lv_${line#@touch }.script")
+        echo "drag-cells $x $y $x $y 0.2"
+    else echo "$line"; fi
+done <"$here/second_run.script" >"$work/second_run.script"
+
 run() {  # run NAME: one headless run of NAME.script
     local timer=()
     [ -x /usr/bin/time ] && timer=(/usr/bin/time -f "peak memory %M KiB" -o "$work/$1.mem")
-    "${timer[@]}" "$game" --headless --script "$here/$1.script" --shots "$shots" --services "$url" \
+    "${timer[@]}" "$game" --headless --script "$work/$1.script" --shots "$shots" --services "$url" \
         --data "$work/device" >"$work/$1.out" 2>"$work/$1.log"
     local rc=$?
     echo "$1: exit $rc"
