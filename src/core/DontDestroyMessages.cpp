@@ -11,6 +11,7 @@
 #include "platform/MyAndroid.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
+#include "ui/ToastMgr.h"
 
 bool DontDestroy::OnMessage(std::string_view method, const std::string& argument) {
     if (method == "ReceiveLogin")
@@ -83,6 +84,7 @@ void DontDestroy::OnPass(const std::string&, const std::string&) {
 }
 
 void DontDestroy::OnFail() {
+    if (ToastMgr* toast = ToastMgr::Instance()) toast->Tips("头像或昵称 违规!");
     MyPlatformUtils::UpdateUserInfo();
 }
 

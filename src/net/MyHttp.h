@@ -152,6 +152,10 @@ class MyHttp : public eng::Component {
     static RankData ReadRankReply(const std::string& text, Board board, const SelfInfo& self);
     static RankAwardPtr ReadRankAward(const std::string& text);  // null: not code 100
     static std::vector<RewardPair> ReadRedeemAwards(const eng::JsonReader& awardList);
+    // Null when the reply is not a mail list; a mail that does not read is
+    // logged and left out.
+    static std::shared_ptr<std::vector<std::shared_ptr<EmailInfo>>> ReadMailList(
+        const std::string& text);
 
   private:
     eng::Routine LoginRequest(std::string url, std::string reqStr, BoolCallback callback,

@@ -1,8 +1,10 @@
 // The mail service's commands.
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "data/EmailInfo.h"
 #include "net/MyHttp.h"
 #include "platform/PlayerInfo.h"
 
@@ -20,6 +22,81 @@ bool IsSuccessReply(const std::string& text) {
     return r.ok() && code == MyHttp::kSuccess;
 }
 }  // namespace
+
+namespace {
+// A member that may be a string or a number, as its text.
+std::string TextOf(const eng::JsonReader& mail, const char* key) {
+    eng::Json value;
+    mail.Req(key, value);
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return value.dump();
+    if (mail.ok()) mail.Fail(std::string(key) + " is neither text nor a number");
+    return {};
+}
+
+std::shared_ptr<EmailInfo> ReadMail(const eng::Json& json) {
+    auto mail = eng::JsonReader::Of(json);
+    auto info = std::make_shared<EmailInfo>();
+    info->emailId = TextOf(mail, "emailID");
+    mail.Req("emailType", info->emailType);
+    info->xopenId = TextOf(mail, "openid");
+    info->title = TextOf(mail, "emailTitle");
+    info->content = TextOf(mail, "emailContent");
+    std::string stamp;
+    mail.Req("serverTimeStamp", stamp).Req("status", info->status);
+    if (mail.ok()) {
+        if (auto when = EmailInfo::ParseIsoDateTime(stamp))
+            info->createTime = *when;
+        else
+            mail.Fail("serverTimeStamp is not a date-time: " + stamp);
+    }
+    if (mail.ok())
+        for (const auto& reward : mail.Items("rewards")) {
+            int id = 0, count = 0;
+            reward.Req("name", id).Req("value", count);
+            if (mail.ok() && EmailInfo::IsValidReward(id, count))
+                info->rewardList.push_back({static_cast<RewardID>(id), count});
+        }
+    if (!mail.ok()) throw std::runtime_error(mail.error());
+    return info;
+}
+}  // namespace
+
+std::shared_ptr<std::vector<std::shared_ptr<EmailInfo>>> MyHttp::ReadMailList(
+    const std::string& text) {
+    auto r = eng::JsonReader::Parse(text);
+    int code = 0;
+    r.Req("code", code);
+    if (!r.ok() || code != kSuccess || !r.Has("UMail") || !r.Has("GMail")) return nullptr;
+    auto list = std::make_shared<std::vector<std::shared_ptr<EmailInfo>>>();
+    for (const char* box : {"UMail", "GMail"}) {
+        const eng::Json& mails = r.value()[box];
+        if (!mails.is_array()) return nullptr;
+        for (const eng::Json& mail : mails) {
+            try {
+                list->push_back(ReadMail(mail));
+            } catch (const std::exception& e) {
+                MyLog::Error(std::string("===>GetEmailInfoFromJsonData Error:") + e.what());
+            }
+        }
+    }
+    return list;
+}
+
+void MyHttp::GetEmail(const std::string& openId, EmailListCallback callback) {
+    eng::Json body;
+    body["cmd"] = "load";
+    body["gameName"] = kEmailGameName;
+    body["openid"] = openId;
+    Post(
+        ServerUrl(m_email), eng::JsonWrite(body),
+        [callback](bool ok, const std::string& text) {
+            if (!ok) MyLog::Error("===>GetEmail Error!");
+            auto list = ok ? ReadMailList(text) : nullptr;
+            if (callback) callback(list != nullptr, list);
+        },
+        0);
+}
 
 void MyHttp::MailCommand(const char* cmd, const std::vector<std::string>& mailIds,
                          const char* errorLog, BoolCallback callback) {

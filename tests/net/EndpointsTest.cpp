@@ -2,6 +2,7 @@
 // its reply is read.
 #include "NetFixture.h"
 #include "core/ObjCache.h"
+#include "data/EmailInfo.h"
 #include "engine/platform/Md5.h"
 #include "engine/platform/UrlEncoding.h"
 #include "net/HttpText.h"
@@ -302,4 +303,40 @@ TEST_F(Endpoints, WeekCardMailCountsOnlyTheQuotedSuccess) {
     http->SendWCEmail(1, "t", daily, [&](bool ok) { results.push_back(ok); });
     EXPECT_TRUE(log.Contains("openid is null or empty!"));
     EXPECT_EQ(results.size(), 2u);
+}
+
+TEST_F(Endpoints, MailListKeepsTheMailsThatReadAndTheirValidRewards) {
+    std::shared_ptr<std::vector<std::shared_ptr<EmailInfo>>> got;
+    bool ok = false;
+    http->GetEmail("openA", [&](bool s, auto list) { ok = s, got = list; });
+    EXPECT_EQ(LastBody(), "{\"cmd\":\"load\",\"gameName\":\"Vorn_kyt\",\"openid\":\"openA\"}");
+    transport->Reply("EmailApi",
+                     "{\"code\":100,\"UMail\":["
+                     "{\"emailID\":17,\"emailType\":1,\"openid\":\"openA\",\"emailTitle\":\"补偿\","
+                     "\"emailContent\":\"c\","
+                     "\"serverTimeStamp\":\"2025-06-11T14:05:09.123+08:00\",\"status\":1,"
+                     "\"rewards\":[{\"name\":1000,\"value\":50},{\"name\":4001,\"value\":1},{"
+                     "\"name\":3002,\"value\":0}]},"
+                     "{\"emailID\":\"m2\",\"emailType\":1,\"openid\":\"openA\",\"emailTitle\":"
+                     "\"t\",\"emailContent\":\"c\","
+                     "\"status\":1,\"rewards\":[]}],"
+                     "\"GMail\":[{\"emailID\":\"g1\",\"emailType\":2,\"openid\":\"all\","
+                     "\"emailTitle\":\"t\",\"emailContent\":\"c\","
+                     "\"serverTimeStamp\":\"2025-06-12T08:00:00Z\",\"status\":2,\"rewards\":[]}]}");
+    Frames(1);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(got->size(), 2u);
+    const EmailInfo& first = *(*got)[0];
+    EXPECT_EQ(first.emailId, "17");
+    EXPECT_EQ(first.GetDateTime(), "2025-06-11 14:05");
+    ASSERT_EQ(first.rewardList.size(), 1u);
+    EXPECT_EQ(first.rewardList[0].rewardId, RewardID::Coin);
+    EXPECT_TRUE((*got)[1]->IsReaded());
+    EXPECT_TRUE(log.Contains("===>GetEmailInfoFromJsonData Error:"));
+
+    http->GetEmail("openA", [&](bool s, auto list) { ok = s, got = list; });
+    transport->Reply("EmailApi", "{\"code\":100,\"UMail\":[]}");
+    Frames(1);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(got, nullptr);
 }
