@@ -13,37 +13,37 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     return true;
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle h) {
-    RoutineWait w = std::move(wait);
+void WaitAwaiter::await_suspend(Routine::Handle h) const {
+    RoutineScheduler& scheduler = RoutineScheduler::Current();
+    RoutineWait w;
+    w.kind = kind;
     w.frame = Time::frameCount();
-    if (w.kind == RoutineWait::Kind::Seconds) w.until += Time::time();
-    if (w.kind == RoutineWait::Kind::RealSeconds) w.until += Time::unscaledTime();
-    uint64_t target = w.routine;
-    bool waitsForRoutine = w.kind == RoutineWait::Kind::Routine;
+    w.routine = routine;
+    if (kind == RoutineWait::Kind::Seconds) w.until = Time::time() + amount;
+    if (kind == RoutineWait::Kind::RealSeconds) w.until = Time::unscaledTime() + amount;
+    if (kind == RoutineWait::Kind::Until) w.predicate = scheduler.TakePredicate(predicate);
     h.promise().wait = std::move(w);
-    if (waitsForRoutine) RoutineScheduler::Current().AddWaiter(target, h.promise().id);
+    if (kind == RoutineWait::Kind::Routine) scheduler.AddWaiter(routine, h.promise().id);
 }
 
 WaitAwaiter WaitSeconds(double seconds) {
-    return {{RoutineWait::Kind::Seconds, seconds, 0, {}, 0}};
+    return {RoutineWait::Kind::Seconds, seconds, 0, 0};
 }
 WaitAwaiter WaitRealSeconds(double seconds) {
-    return {{RoutineWait::Kind::RealSeconds, seconds, 0, {}, 0}};
+    return {RoutineWait::Kind::RealSeconds, seconds, 0, 0};
 }
 WaitAwaiter WaitNextFrame() {
-    return {{RoutineWait::Kind::NextFrame, 0, 0, {}, 0}};
+    return {RoutineWait::Kind::NextFrame, 0, 0, 0};
 }
 WaitAwaiter WaitEndOfFrame() {
-    return {{RoutineWait::Kind::EndOfFrame, 0, 0, {}, 0}};
+    return {RoutineWait::Kind::EndOfFrame, 0, 0, 0};
 }
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {{RoutineWait::Kind::Until, 0, 0, std::move(predicate), 0}};
-}
-WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return WaitUntil([p = std::move(predicate)] { return !p(); });
+WaitAwaiter WaitUntilStored(std::function<bool()> predicate) {
+    uint64_t slot = RoutineScheduler::Current().StorePredicate(std::move(predicate));
+    return {RoutineWait::Kind::Until, 0, 0, slot};
 }
 WaitAwaiter WaitRoutine(RoutineHandle routine) {
-    return {{RoutineWait::Kind::Routine, 0, 0, {}, routine.id}};
+    return {RoutineWait::Kind::Routine, 0, routine.id, 0};
 }
 
 }  // namespace eng

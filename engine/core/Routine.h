@@ -12,14 +12,19 @@
 // or when stopped by handle. Any wait other than the end of the frame or a
 // child routine lasts at least until the next frame.
 //
-// GCC 12 may destroy a temporary twice when it lives inside a co_await
-// expression: name a capturing predicate first, then wait on it:
-//   auto ready = [item] { return item->isOk; };
+// GCC 12 miscompiles a temporary with a destructor that lives inside a
+// co_await expression across the suspension (the routine's frame ends up
+// corrupted). The awaiters below are therefore plain data, and WaitUntil /
+// WaitWhile refuse a temporary predicate that owns anything: name it first.
+//   auto ready = [reply] { return reply->done(); };   // owns a shared_ptr
 //   co_await eng::WaitUntil(ready);
+// Helpers that build a wait in a plain function may pass an owning
+// predicate to WaitUntilStored and return the (plain) awaiter.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -96,20 +101,37 @@ inline Routine::ChildAwaiter Routine::operator co_await() && {
     return ChildAwaiter{std::move(*this)};
 }
 
-// Awaitable that records a wait in the awaiting routine's promise.
+// Awaitable that records a wait in the awaiting routine's promise. Plain
+// data only (see above): a predicate waits in the scheduler under `predicate`.
 struct WaitAwaiter {
-    RoutineWait wait;
+    RoutineWait::Kind kind = RoutineWait::Kind::None;
+    double amount = 0;       // seconds to wait
+    uint64_t routine = 0;    // Routine: the routine waited for
+    uint64_t predicate = 0;  // Until: the scheduler's slot of the predicate
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h);
+    void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 
 WaitAwaiter WaitSeconds(double seconds);      // scaled game time
 WaitAwaiter WaitRealSeconds(double seconds);  // unscaled time
 WaitAwaiter WaitNextFrame();
 WaitAwaiter WaitEndOfFrame();
-WaitAwaiter WaitUntil(std::function<bool()> predicate);
-WaitAwaiter WaitWhile(std::function<bool()> predicate);
+WaitAwaiter WaitUntilStored(std::function<bool()> predicate);
+template <class F>
+constexpr bool kSafeInAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+template <class F>
+WaitAwaiter WaitUntil(F&& predicate) {
+    static_assert(kSafeInAwait<F>, "name a predicate that owns resources before awaiting it");
+    return WaitUntilStored(std::function<bool()>(std::forward<F>(predicate)));
+}
+template <class F>
+WaitAwaiter WaitWhile(F&& predicate) {
+    static_assert(kSafeInAwait<F>, "name a predicate that owns resources before awaiting it");
+    return WaitUntilStored([p = std::forward<F>(predicate)]() mutable { return !p(); });
+}
 // Waits for a routine started elsewhere; at once when it already ended.
 WaitAwaiter WaitRoutine(RoutineHandle routine);
 

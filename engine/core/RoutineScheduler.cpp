@@ -67,6 +67,19 @@ RoutineHandle RoutineScheduler::Launch(Routine routine, Weak<Component> owner, E
     return handle;
 }
 
+uint64_t RoutineScheduler::StorePredicate(std::function<bool()> predicate) {
+    predicates_[++nextPredicate_] = std::move(predicate);
+    return nextPredicate_;
+}
+
+std::function<bool()> RoutineScheduler::TakePredicate(uint64_t slot) {
+    auto it = predicates_.find(slot);
+    if (it == predicates_.end()) return [] { return true; };  // dropped: don't hang
+    std::function<bool()> p = std::move(it->second);
+    predicates_.erase(it);
+    return p;
+}
+
 void RoutineScheduler::AddWaiter(uint64_t target, uint64_t waiter) {
     Entry* t = Find(target);
     if (t && !t->dead) {
@@ -176,6 +189,9 @@ void RoutineScheduler::ResumeFramePhase() {
         if (Ready(*e, false)) Resume(*e);
     }
     --depth_;
+    // Every co_await takes its predicate in the statement that made it, so
+    // what is left now was never awaited.
+    predicates_.clear();
     Collect();
 }
 
@@ -207,6 +223,7 @@ void RoutineScheduler::Collect() {
 }
 
 void RoutineScheduler::Clear() {
+    predicates_.clear();
     for (auto& e : entries_) Kill(*e);
     Collect();
 }

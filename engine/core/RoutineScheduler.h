@@ -1,5 +1,6 @@
 #pragma once
 // Owns every running routine frame and resumes them in the frame's phases.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,11 @@ class RoutineScheduler {
     void ResumeEndOfFramePhase();  // WaitEndOfFrame
     void Clear();                  // stops every routine
 
+    // Predicates of WaitUntil wait here between the call and the co_await
+    // that consumes them; one never awaited is dropped after the next pass.
+    uint64_t StorePredicate(std::function<bool()> predicate);
+    std::function<bool()> TakePredicate(uint64_t slot);
+
     // The scheduler of the running engine (awaiters reach it through here).
     static RoutineScheduler& Current();
     static void SetCurrent(RoutineScheduler* s);
@@ -57,6 +63,8 @@ class RoutineScheduler {
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, Entry*> byId_;
     uint64_t nextId_ = 0;
+    std::unordered_map<uint64_t, std::function<bool()>> predicates_;
+    uint64_t nextPredicate_ = 0;
     int depth_ = 0;  // > 0 while routine code runs: frames are destroyed later
     bool needsCollect_ = false;
 };

@@ -236,7 +236,7 @@ HttpClient& HttpClient::Current() {
 }
 
 WaitAwaiter WaitReply(std::shared_ptr<const HttpReply> reply) {
-    return WaitUntil([reply = std::move(reply)] { return !reply || reply->done(); });
+    return WaitUntilStored([reply = std::move(reply)] { return !reply || reply->done(); });
 }
 
 }  // namespace eng

@@ -142,7 +142,8 @@ eng::Routine DontDestroy::LoadTemplate(std::string key, std::shared_ptr<eng::Pre
         *out = std::move(p);
         *arrived = true;
     });
-    co_await eng::WaitUntil([arrived] { return *arrived; });
+    auto loaded = [arrived] { return *arrived; };
+    co_await eng::WaitUntil(loaded);
 }
 
 namespace {

@@ -29,7 +29,7 @@ std::shared_ptr<Pending> Send(eng::HttpRequest request) {
 }
 
 eng::WaitAwaiter WaitFor(const std::shared_ptr<Pending>& pending) {
-    return eng::WaitUntil([pending] { return pending->done; });
+    return eng::WaitUntilStored([pending] { return pending->done; });
 }
 
 eng::HttpRequest WithJsonType(eng::HttpRequest request) {

@@ -51,7 +51,8 @@ eng::Routine UI_CoinFlyAnim::AsyncDoAnim(eng::Vec3 worldTarget) {
     auto grow = eng::Tween::Sequence();
     for (eng::RectTransform* coin : coins) grow->Join(eng::DOScale(coin, 1.0f, kGrowTime));
     grow->SetTarget(this);
-    co_await eng::WaitWhile([grow] { return grow->IsActive() && !grow->IsComplete(); });
+    auto growing = [grow] { return grow->IsActive() && !grow->IsComplete(); };
+    co_await eng::WaitWhile(growing);
 
     eng::Vec3 local = transform()->InverseTransformPoint(worldTarget);
     eng::Vec2 e{local.x, local.y};
@@ -75,7 +76,8 @@ eng::Routine UI_CoinFlyAnim::AsyncDoAnim(eng::Vec3 worldTarget) {
                 ++*complete;
             });
     }
-    co_await eng::WaitUntil([complete, total] { return *complete >= total; });
+    auto allArrived = [complete, total] { return *complete >= total; };
+    co_await eng::WaitUntil(allArrived);
     Close();
 }
 

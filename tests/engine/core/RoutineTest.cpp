@@ -224,3 +224,30 @@ TEST_F(RoutineTest, InactiveOwnerStartsNothingAndAThrowIsLogged) {
     EXPECT_TRUE(log.Contains("bad step"));
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
+
+// A predicate that owns what it watches, named before the await (a temporary
+// one is refused at compile time): the stored copy lives until the wake-up.
+TEST_F(RoutineTest, PredicateOwningSharedState) {
+    auto flag = std::make_shared<bool>(false);
+    host->StartRoutine([](Journal* jj, std::shared_ptr<bool> f) -> Routine {
+        auto raised = [f] { return *f; };
+        co_await WaitUntil(raised);
+        jj->Add(At("flag up"));
+    }(&j, flag));
+    engine.Step(kFrame);
+    EXPECT_EQ(flag.use_count(), 4);  // ours, the routine's argument, its named and stored predicates
+    *flag = true;
+    engine.Step(kFrame);
+    EXPECT_THAT(j.lines, ElementsAre("flag up@2"));
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
+TEST_F(RoutineTest, AWaitMadeButNeverAwaitedIsDroppedAfterThePass) {
+    auto flag = std::make_shared<bool>(false);
+    {
+        [[maybe_unused]] WaitAwaiter never = WaitUntilStored([flag] { return *flag; });
+    }
+    EXPECT_EQ(flag.use_count(), 2);
+    engine.Step(kFrame);
+    EXPECT_EQ(flag.use_count(), 1);
+}
