@@ -1,5 +1,8 @@
 // Each endpoint's body (members in order, as sent before encoding) and how
 // its reply is read.
+#include <functional>
+#include <vector>
+
 #include "NetFixture.h"
 #include "core/ObjCache.h"
 #include "data/EmailInfo.h"
@@ -106,10 +109,15 @@ TEST_F(Endpoints, UploadSendsTheSaveAndNothingWithoutAnOpenId) {
 }
 
 TEST_F(Endpoints, WeeklyBoardsCallBackOnceEvenWhenTheCallbackThrows) {
-    for (auto request :
-         {&MyHttp::GetWeeklyRankData, &MyHttp::GetLastWeeklyRankData, &MyHttp::GetWorldRankData}) {
+    MyHttp* h = http;
+    const std::vector<std::function<void(MyHttp::RankCallback)>> requests = {
+        [h](MyHttp::RankCallback cb) { h->GetWeeklyRankData("", std::move(cb)); },
+        [h](MyHttp::RankCallback cb) { h->GetLastWeeklyRankData("", std::move(cb)); },
+        [h](MyHttp::RankCallback cb) { h->GetWorldRankData("", std::move(cb)); },
+    };
+    for (const auto& request : requests) {
         int calls = 0;
-        (http->*request)("", [&](bool ok, RankDataPtr) {
+        request([&calls](bool ok, RankDataPtr) {
             ++calls;
             if (ok) throw std::runtime_error("panel broke");
         });
