@@ -4,11 +4,21 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/assets/SvgSize.h"
 
 namespace eng {
 
 namespace {
-constexpr size_t kKeptRasters = 4;
+constexpr size_t kKeptRasters = 6;
+// Sizes a changing draw size (a scale animation) is rasterised at: steps of
+// half an octave of the natural size, drawn scaled down to the asked size.
+constexpr float kStepsPerOctave = 2;
+
+int Stepped(float natural, float scale) {
+    return std::max(1, static_cast<int>(std::lround(natural * scale)));
+}
 
 SDL_Surface* RasteriseSvg(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -32,11 +42,16 @@ std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg) {
-    SDL_Surface* natural = RasteriseSvg(svg, 0, 0);
-    if (!natural) return nullptr;
     auto s = std::shared_ptr<Sprite>(new Sprite());
-    s->size_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
-    SDL_FreeSurface(natural);
+    if (auto size = SvgNaturalSize(svg)) {
+        s->size_ = *size;
+    } else {
+        // Units only the rasteriser knows (or no picture at all): ask it once.
+        SDL_Surface* natural = RasteriseSvg(svg, 0, 0);
+        if (!natural) return nullptr;
+        s->size_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+        SDL_FreeSurface(natural);
+    }
     s->svg_ = std::move(svg);
     return s;
 }
@@ -56,10 +71,21 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     if (!isVector()) w = h = 0;  // one upload serves every size
     w = std::clamp(w, 0, 4096);
     h = std::clamp(h, 0, 4096);
-    for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
-        if (it->renderer != renderer || it->w != w || it->h != h || it->texture->empty()) continue;
-        rasters_.splice(rasters_.begin(), rasters_, it);
-        return rasters_.front().texture;
+    if (TexturePtr kept = Kept(renderer, w, h)) return kept;
+    if (isVector() && (w != lastMissW_ || h != lastMissH_) && lastMissW_ >= 0) {
+        // A size not asked for twice in a row is a size in motion: serve it
+        // from the step at or above it so an animation rasterises a few times.
+        lastMissW_ = w;
+        lastMissH_ = h;
+        float scale = std::max(w / std::max(size_.x, 1.0f), h / std::max(size_.y, 1.0f));
+        float step = std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerOctave) /
+                               kStepsPerOctave);
+        w = std::clamp(Stepped(size_.x, step), 1, 4096);
+        h = std::clamp(Stepped(size_.y, step), 1, 4096);
+        if (TexturePtr kept = Kept(renderer, w, h)) return kept;
+    } else {
+        lastMissW_ = w;
+        lastMissH_ = h;
     }
     TexturePtr t;
     if (isVector()) {
@@ -74,6 +100,15 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     rasters_.push_front({renderer, w, h, t});
     if (rasters_.size() > kKeptRasters) rasters_.pop_back();
     return t;
+}
+
+TexturePtr Sprite::Kept(SDL_Renderer* renderer, int w, int h) const {
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
+        if (it->renderer != renderer || it->w != w || it->h != h || it->texture->empty()) continue;
+        rasters_.splice(rasters_.begin(), rasters_, it);
+        return rasters_.front().texture;
+    }
+    return nullptr;
 }
 
 }  // namespace eng

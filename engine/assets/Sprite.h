@@ -34,7 +34,8 @@ class Sprite : public Asset {
     bool isVector() const { return !svg_.empty(); }
 
     // A texture for drawing at about w x h pixels: vector sprites are
-    // rasterised at that size (the last few sizes are kept).
+    // rasterised at that size (the last few sizes are kept); a size that
+    // changes from one request to the next is served from a coarser step.
     TexturePtr TextureFor(SDL_Renderer* renderer, int w, int h) const;
 
   private:
@@ -49,7 +50,9 @@ class Sprite : public Asset {
         int w, h;
         TexturePtr texture;
     };
+    TexturePtr Kept(SDL_Renderer* renderer, int w, int h) const;
     mutable std::list<Raster> rasters_;
+    mutable int lastMissW_ = -1, lastMissH_ = -1;  // the last size that was not kept
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

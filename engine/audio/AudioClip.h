@@ -1,7 +1,7 @@
 #pragma once
 // A sound loaded from a WAV file. Without a device the clip still knows its
 // length, so timing that depends on it stays the same; a clip that outlives
-// the device it was loaded for falls silent.
+// the device it was decoded for falls silent until a device opens again.
 #include <memory>
 #include <string>
 
@@ -23,8 +23,9 @@ class AudioClip : public Asset {
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    float length() const { return length_; }     // seconds
-    Mix_Chunk* chunk() const { return chunk_; }  // null while silent
+    float length() const { return length_; }  // seconds
+    // The decoded samples, decoded on first use; null while silent.
+    Mix_Chunk* chunk() const;
 
     // The device closes: every live clip lets go of its samples first.
     static void ReleaseAll();
@@ -32,8 +33,10 @@ class AudioClip : public Asset {
   private:
     AudioClip();
     std::string name_;
+    std::string path_;
     float length_ = 0;
-    Mix_Chunk* chunk_ = nullptr;
+    mutable Mix_Chunk* chunk_ = nullptr;
+    mutable bool decoded_ = false;  // decoding was tried on this device
 };
 
 }  // namespace eng

@@ -68,6 +68,7 @@ bool DrawList::AddTriangle(const Vec3 (&w)[3], const Color (&colors)[3], Cull cu
     t.depth = depth / 3 + depthBias;
     t.groupDepth = grouped_ ? groupDepth_ : t.depth;
     t.texture = texture;
+    t.opaque = !texture && t.v[0].color.a == 255 && t.v[1].color.a == 255 && t.v[2].color.a == 255;
     triangles_.push_back(t);
     return true;
 }
@@ -89,15 +90,24 @@ void DrawList::Draw() {
                          if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
                          return a.depth > b.depth;
                      });
+    // Opaque untextured runs go without blending: the same pixels, and the
+    // software renderer's blended triangle path costs about twice as much.
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &before);
     size_t i = 0;
     while (i < triangles_.size()) {
         SDL_Texture* texture = triangles_[i].texture;
+        bool opaque = triangles_[i].opaque;
         batch_.clear();
-        for (; i < triangles_.size() && triangles_[i].texture == texture; ++i)
+        for (; i < triangles_.size() && triangles_[i].texture == texture &&
+               triangles_[i].opaque == opaque;
+             ++i)
             batch_.insert(batch_.end(), std::begin(triangles_[i].v), std::end(triangles_[i].v));
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : before);
         SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
     }
+    SDL_SetRenderDrawBlendMode(renderer_, before);
 }
 
 }  // namespace eng

@@ -61,6 +61,7 @@ class DrawList {
         float groupDepth;
         float depth;
         SDL_Texture* texture;
+        bool opaque;  // untextured with every corner fully opaque
     };
     SDL_Renderer* renderer_;
     const Camera& camera_;

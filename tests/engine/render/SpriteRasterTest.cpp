@@ -1,0 +1,72 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Display.h"
+
+using namespace eng;
+
+namespace {
+
+const char* kDisc =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50" width="100" height="50">)"
+    R"(<ellipse cx="50" cy="25" rx="50" ry="25" fill="#f80"/></svg>)";
+
+class SpriteRasterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Display::Options o;
+        o.headless = true;
+        o.width = 64;
+        o.height = 64;
+        ASSERT_TRUE(display.Open(o));
+        sprite = Sprite::FromSvg(kDisc);
+        ASSERT_TRUE(sprite);
+    }
+    Display display;
+    SpritePtr sprite;
+};
+
+TEST_F(SpriteRasterTest, SizeComesFromTheDocument) {
+    EXPECT_FLOAT_EQ(sprite->size().x, 100);
+    EXPECT_FLOAT_EQ(sprite->size().y, 50);
+    EXPECT_FALSE(Sprite::FromSvg("not a picture"));
+}
+
+TEST_F(SpriteRasterTest, ASteadySizeIsRasterisedExactlyAndKept) {
+    TexturePtr a = sprite->TextureFor(display.renderer(), 60, 30);
+    ASSERT_TRUE(a);
+    // The rasteriser keeps the aspect, so a side may differ by a pixel.
+    EXPECT_NEAR(a->width(), 60, 1);
+    EXPECT_NEAR(a->height(), 30, 1);
+    EXPECT_EQ(sprite->TextureFor(display.renderer(), 60, 30), a);
+}
+
+TEST_F(SpriteRasterTest, AGrowingSizeRasterisesAtAFewStepsAtOrAboveIt) {
+    sprite->TextureFor(display.renderer(), 100, 50);
+    std::set<Texture*> made;
+    for (int w = 10; w <= 100; w += 2) {
+        TexturePtr t = sprite->TextureFor(display.renderer(), w, w / 2);
+        ASSERT_TRUE(t);
+        EXPECT_GE(t->width(), w - 1);
+        made.insert(t.get());
+    }
+    // 10 to 100 is a bit over three octaves: half-octave steps, not 46 rasters.
+    EXPECT_LE(made.size(), 9u);
+    // Once the size holds still it is drawn from an exact raster again.
+    sprite->TextureFor(display.renderer(), 37, 18);
+    EXPECT_NEAR(sprite->TextureFor(display.renderer(), 37, 18)->width(), 37, 1);
+}
+
+TEST_F(SpriteRasterTest, TwoSteadySizesInOneFrameBothGetExactRasters) {
+    for (int frame = 0; frame < 3; ++frame) {
+        sprite->TextureFor(display.renderer(), 40, 20);
+        sprite->TextureFor(display.renderer(), 80, 40);
+    }
+    EXPECT_EQ(sprite->TextureFor(display.renderer(), 40, 20)->width(), 40);
+    EXPECT_EQ(sprite->TextureFor(display.renderer(), 80, 40)->width(), 80);
+}
+
+}  // namespace
