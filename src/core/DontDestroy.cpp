@@ -16,7 +16,9 @@
 #include "core/ObjCache.h"
 #include "core/SceneMgr.h"
 #include "data/DataMgr.h"
+#include "data/EmailMgr.h"
 #include "data/PowerMgr.h"
+#include "data/RacingMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Prefab.h"
@@ -24,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "net/MyHttp.h"
+#include "platform/HeadMgr.h"
 #include "platform/KDReport.h"
 #include "platform/MyAndroid.h"
 #include "platform/MyPlatformUtils.h"
@@ -75,6 +78,9 @@ eng::GameObject* DontDestroy::CreateBootObject(const eng::Prefab* bootTemplate) 
     go->AddComponent<ConfigMgr>();
     go->AddComponent<UserItemMgr>();
     go->AddComponent<PowerMgr>();
+    go->AddComponent<EmailMgr>();
+    go->AddComponent<HeadMgr>();
+    go->AddComponent<RacingMgr>();
     go->AddComponent<AssetRefMgrString>();
     go->AddComponent<ResCache>();
     go->AddComponent<ManualCache>();

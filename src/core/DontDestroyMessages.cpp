@@ -8,6 +8,7 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
 #include "net/MyHttp.h"
+#include "platform/HeadMgr.h"
 #include "platform/MyAndroid.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
@@ -80,6 +81,7 @@ eng::Routine DontDestroy::CheckNickName(std::string openId, std::string nickName
 
 void DontDestroy::OnPass(const std::string&, const std::string&) {
     if (DataMgr::Instance()) DataMgr::GameData().headInfo.bAuth = true;
+    if (HeadMgr* heads = HeadMgr::Instance()) heads->GetProvinceByIp();
     if (EventMgr* hub = EventMgr::Instance()) hub->ExecuteOnAuthEvent();
 }
 

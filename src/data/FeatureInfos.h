@@ -131,6 +131,15 @@ struct RaceInfo {
         winCount = newState = 0;
         if (isNewDay) dailyTryCount = 0;
     }
+    // Racers still in the race after `finishedLevel` steps (clamped to 0..10);
+    // an empty list is drawn first.
+    int GetRestPerson(int finishedLevel);
+    // A new simulated field; its last entry becomes lastPassedPersonCount.
+    void ResetPersonList();
+    // 100 followed by the racers left after each of the ten steps; every step
+    // loses at least one. The first race ever ends with 10 left, later ones
+    // with 10 to 20.
+    static std::vector<int> RandomPersonList(bool first);
     template <class V>
     void Fields(V& v) {
         v("lastJoinTimeMs", lastJoinTimeMs);

@@ -11,6 +11,7 @@
 #include "data/DataMgr.h"
 #include "data/PowerMgr.h"
 #include "engine/core/StrFormat.h"
+#include "platform/HeadMgr.h"
 #include "platform/KDReport.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
@@ -277,22 +278,24 @@ void UserItemMgr::AddReward(const RewardPair& pair) {
 }
 
 namespace {
-void Grant(const HeadConfigItem& item, const std::function<void(const HeadConfigItem&)>& phase,
-           const std::function<void(int)>& forever) {
-    if (item.type == 2) {
-        if (phase) phase(item);
-    } else if (item.type == 1) {
-        if (forever) forever(item.id);
-    }
+// Type 2 for a number of days, type 1 for ever, free ones need no grant.
+template <class Phase, class Forever>
+void Grant(const HeadConfigItem& item, Phase phase, Forever forever) {
+    HeadMgr* heads = HeadMgr::Instance();
+    if (!heads) return;
+    if (item.type == 2)
+        (heads->*phase)(item);
+    else if (item.type == 1)
+        (heads->*forever)(item.id);
 }
 }  // namespace
 
 void UserItemMgr::AddHeadIcon(int headIconId) {
     const HeadConfigItem& item = ConfigMgr::Instance()->headConfig.GetHeadIconInfo(headIconId);
-    Grant(item, sHeadGrants.addPhaseHeadIcon, sHeadGrants.addForeverHeadIcon);
+    Grant(item, &HeadMgr::AddPhaseHeadIcon, &HeadMgr::AddForeverHeadIcon);
 }
 
 void UserItemMgr::AddHeadBorder(int headBorderId) {
     const HeadConfigItem& item = ConfigMgr::Instance()->headConfig.GetHeadBorderInfo(headBorderId);
-    Grant(item, sHeadGrants.addPhaseHeadBorder, sHeadGrants.addForeverHeadBorder);
+    Grant(item, &HeadMgr::AddPhaseHeadBorder, &HeadMgr::AddForeverHeadBorder);
 }

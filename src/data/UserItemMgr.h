@@ -10,8 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-struct HeadConfigItem;
-
 class UserItemMgr : public eng::Component {
   public:
     UserItemMgr();  // a second instance throws "====>GemMgr Alreadt Exist!"
@@ -78,13 +76,6 @@ class UserItemMgr : public eng::Component {
     void AddReward(const RewardPair& pair);
     void AddHeadIcon(int headIconId);
     void AddHeadBorder(int headBorderId);
-
-    // The avatar manager's grants, installed by it when it starts.
-    struct HeadGrants {
-        std::function<void(const HeadConfigItem&)> addPhaseHeadIcon, addPhaseHeadBorder;
-        std::function<void(int)> addForeverHeadIcon, addForeverHeadBorder;
-    };
-    static inline HeadGrants sHeadGrants;
 
     eng::Event<RewardID> OnPropChangedEvent;
     eng::Event<int> OnBgChangedEvent;

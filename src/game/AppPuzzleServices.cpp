@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
 #include "data/DataMgr.h"
+#include "data/RacingMgr.h"
 #include "data/UserItemMgr.h"
 #include "game/screens/UI_GamePanel.h"
 #include "net/MyHttp.h"
@@ -61,6 +62,10 @@ int AppPuzzleServices::TransformToRealLevel(int level) {
 
 void AppPuzzleServices::IncreaseWinStreak() {
     if (UserItemMgr* u = UserItemMgr::Instance()) u->IncreaseWinStreak();
+}
+
+void AppPuzzleServices::LogRacingWin() {
+    if (RacingMgr* racing = RacingMgr::Instance()) racing->LogWinData();
 }
 
 void AppPuzzleServices::PassMainGame(int realLevel, int steps) {

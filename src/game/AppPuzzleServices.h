@@ -1,8 +1,8 @@
 #pragma once
 // The puzzle's services as far as the app has them: analytics, the platform
-// calls, the save, the win streak and the game server. Everything else keeps
+// calls, the save, the win streak, racing and the game server. Everything else keeps
 // the stand-in's answers until its service exists (sounds, the panel
-// manager and the in-level panels, badges, the saving pot, racing).
+// manager and the in-level panels, badges, the saving pot).
 #include "game/PuzzleServices.h"
 
 class AppPuzzleServices : public PuzzleServices {
@@ -19,6 +19,7 @@ class AppPuzzleServices : public PuzzleServices {
     void Save() override;
     int TransformToRealLevel(int level) override;
     void IncreaseWinStreak() override;
+    void LogRacingWin() override;
     void PassMainGame(int realLevel, int steps) override;
     void UploadGameData() override;
     // The panel manager and the in-level screens.

@@ -3,9 +3,12 @@
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
 #include "data/DataMgr.h"
+#include "data/EmailMgr.h"
 #include "data/PowerMgr.h"
+#include "data/RacingMgr.h"
 #include "data/TempLocalData.h"
 #include "data/UserItemMgr.h"
+#include "platform/HeadMgr.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
 
@@ -21,6 +24,10 @@ void DataMgr::OnGameDataReady() {
     // In this order: energy reads the week card the items bind.
     if (UserItemMgr* items = UserItemMgr::Instance()) items->Init();
     if (PowerMgr* power = PowerMgr::Instance()) power->Init();
+    if (EmailMgr* mail = EmailMgr::Instance()) mail->Init();
+    if (HeadMgr* heads = HeadMgr::Instance()) heads->Init();
+    // Racing last.
+    if (RacingMgr* racing = RacingMgr::Instance()) racing->Init();
     MyPlatformUtils::KDReportUserSetOnGameLogin(GetLevel(), mGameData.totalWatchedVideoCount,
                                                 mGameData.totalShareCount);
     if (TempLocalData::LocalGameVersion() != player.version) {

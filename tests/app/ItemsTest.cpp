@@ -47,18 +47,13 @@ TEST_F(Items, AddRewardForEveryId) {
     config->headConfig.headIconList = {{11, 1, 1, 0}, {12, 2, 1, 3}, {13, 0, 1, 0}};
     config->headConfig.headBorderList = {{21, 1, 1, 0}};
     config->headConfig.Init();
-    std::vector<std::string> heads;
-    UserItemMgr::sHeadGrants = {
-        [&](const HeadConfigItem& i) { heads.push_back("phaseIcon" + std::to_string(i.id)); },
-        [&](const HeadConfigItem& i) { heads.push_back("phaseBorder" + std::to_string(i.id)); },
-        [&](int id) { heads.push_back("icon" + std::to_string(id)); },
-        [&](int id) { heads.push_back("border" + std::to_string(id)); }};
     std::vector<int> bought;
     events->OnIAPBuySuccess.Add([&](int id) { bought.push_back(id); });
     std::vector<RewardID> propEvents;
     items->OnPropChangedEvent.Add([&](RewardID id) { propEvents.push_back(id); });
 
     const UserItemInfo& u = data().userItemInfo;
+    const HeadInfo& h = data().headInfo;
     struct Case {
         RewardID id;
         int count;
@@ -84,10 +79,12 @@ TEST_F(Items, AddRewardForEveryId) {
         {RewardID::VIP2, 1, [&] { return bought.back() == 4003; }},
         {RewardID::VIP3, 1, [&] { return bought.back() == 4004; }},
         {RewardID::IgnoreVideoCard, 2, [&] { return items->GetIgnoreVideoCardCount() == 2; }},
-        {RewardID::HeadIcon, 11, [&] { return heads.back() == "icon11"; }},
-        {RewardID::HeadIcon, 12, [&] { return heads.back() == "phaseIcon12"; }},
-        {RewardID::HeadIcon, 13, [&] { return heads.size() == 2; }},  // free: nothing to grant
-        {RewardID::HeadBorder, 21, [&] { return heads.back() == "border21"; }},
+        {RewardID::HeadIcon, 11, [&] { return h.unlockedHeadIcons == std::vector<int>{11}; }},
+        {RewardID::HeadIcon, 12,
+         [&] { return h.headIconPhase.at("12") == now + 3 * MyTimeUtils::kDayMs; }},
+        {RewardID::HeadIcon, 13,  // free: nothing to grant
+         [&] { return h.unlockedHeadIcons.size() == 1 && h.headIconPhase.size() == 1; }},
+        {RewardID::HeadBorder, 21, [&] { return h.unlockedHeadBorders == std::vector<int>{21}; }},
     };
     for (const Case& c : cases) {
         items->AddReward({c.id, c.count});

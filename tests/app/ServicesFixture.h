@@ -3,8 +3,11 @@
 #include "AppFixture.h"
 #include "config/ConfigMgr.h"
 #include "core/EventMgr.h"
+#include "data/EmailMgr.h"
 #include "data/PowerMgr.h"
+#include "data/RacingMgr.h"
 #include "data/UserItemMgr.h"
+#include "platform/HeadMgr.h"
 
 class ServicesTest : public AppTest {
   protected:
@@ -15,6 +18,9 @@ class ServicesTest : public AppTest {
         config = boot->AddComponent<ConfigMgr>();
         items = boot->AddComponent<UserItemMgr>();
         power = boot->AddComponent<PowerMgr>();
+        mail = boot->AddComponent<EmailMgr>();
+        heads = boot->AddComponent<HeadMgr>();
+        racing = boot->AddComponent<RacingMgr>();
     }
     void DataReady() {
         items->Init();
@@ -26,4 +32,7 @@ class ServicesTest : public AppTest {
     ConfigMgr* config = nullptr;
     UserItemMgr* items = nullptr;
     PowerMgr* power = nullptr;
+    EmailMgr* mail = nullptr;
+    HeadMgr* heads = nullptr;
+    RacingMgr* racing = nullptr;
 };

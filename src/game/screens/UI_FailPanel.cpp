@@ -3,6 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "core/App.h"
 #include "core/PrepareInfo.h"
+#include "data/RacingMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ void UI_FailPanel::Awake() {
 void UI_FailPanel::OnShow(PanelDataPtr panelData) {
     UIPanel::OnShow(panelData);
     if (UserItemMgr::Instance()) UserItemMgr::Instance()->StopWinStreak();
+    if (RacingMgr::Instance()) RacingMgr::Instance()->LogFailData();
     bool prepare = App::IsPrepareOpen();
     if (_objPrepare) _objPrepare->SetActive(prepare);
     if (_objNoPrepare) _objNoPrepare->SetActive(!prepare);
