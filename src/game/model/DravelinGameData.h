@@ -37,6 +37,8 @@ class DravelinGameData {
 
     DravelinGameState State = DravelinGameState::Start;
     DravelinItemState ItemState = DravelinItemState::Normal;
+    // The targeting prop has its target and plays: it can no longer be cancelled.
+    bool ItemStriking = false;
     float Timer = 0;
     float FrozenTimer = 0;
     int ExitBoxCount = 0;
