@@ -12,8 +12,11 @@
 #include "core/EventMgr.h"
 #include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
+#include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
+#include "data/EndlessMgr.h"
 #include "data/PowerMgr.h"
+#include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -126,7 +129,9 @@ void App::CheckPowerThenEnterGame(int level, PrepareInfo prepareInfo, Callback c
     }
     App* app = Instance();
     if (!app) return;
-    app->badgeInfoOnPlay = sBadgeState ? sBadgeState() : BadgeOnPlayState{};
+    app->badgeInfoOnPlay = BadgeOnPlayState{};
+    if (BadgeMgr* badge = BadgeMgr::Instance())
+        app->badgeInfoOnPlay = {badge->GetGrade(), badge->GetBadgetCount()};
     app->LoadLevel(level, prepareInfo, std::move(callback));
 }
 
@@ -258,10 +263,9 @@ void App::OnGameBack() {
 void App::OnIAPBuySuccess(int productId) {
     KDReport::ReportIAPSuccess(productId, Level(), 1);
     UserItemMgr* items = UserItemMgr::Instance();
-    if (productId == 4001 || productId == 4003 || productId == 4004) {
-        const int vipType = productId == 4001 ? 1 : productId == 4003 ? 2 : 3;
+    if (const int vipType = BadgeMgr::VipTypeOfProduct(productId); vipType > 0) {
         MyLog::Info(eng::StrFormat("===>[App] 战令礼包 购买成功! vipType:{0}", vipType));
-        Call(sBadgeVip, productId, vipType);
+        if (BadgeMgr* badge = BadgeMgr::Instance()) badge->ApplyVipProduct(productId);
         if (UIMgr* ui = UIMgr::Instance())
             ui->AsyncOpenPanel(UIConfig::UI_VipResultDialog,
                                std::make_shared<PanelData<int>>(vipType));
@@ -272,7 +276,8 @@ void App::OnIAPBuySuccess(int productId) {
     } else if (productId == 5001) {
         if (items) items->IncBuyedPowerBundleCount();
     } else if (ConfigMgr::IsEndLessProductId(productId)) {
-        Call(sEndlessPurchase, productId);
+        // Counted only as the chain's next step, and saved at once.
+        if (EndlessMgr* endless = EndlessMgr::Instance()) endless->OnProductDelivered(productId);
     } else if (productId == 7001) {
         if (DataMgr::Instance()) DataMgr::GameData().userItemInfo.firstCharged = true;
         Call(sRefreshAfterPurchase, productId);
@@ -280,7 +285,7 @@ void App::OnIAPBuySuccess(int productId) {
         if (items) items->IncreaseWeekCardTime();
         SaveDataOnEndOfFrame();
     } else if (IsSavingPotProduct(productId)) {
-        if (DataMgr::Instance()) ++DataMgr::GameData().savingPotInfo.buyCount;
+        if (SavingPotMgr* pot = SavingPotMgr::Instance()) pot->OnStagePurchased(productId);
         Call(sRefreshAfterPurchase, productId);
         SaveDataOnEndOfFrame();
     }

@@ -62,10 +62,6 @@ class App : public eng::Component {
     // Screens of the home and meta-game that refresh after a purchase (the
     // first-charge button, the badge pass, the saving pot); they install this.
     static inline std::function<void(int productId)> sRefreshAfterPurchase;
-    // The badge pass and endless treasure's parts of a purchase and of play.
-    static inline std::function<BadgeOnPlayState()> sBadgeState;
-    static inline std::function<void(int productId, int vipType)> sBadgeVip;
-    static inline std::function<void(int productId)> sEndlessPurchase;
 
     // ---- Rewards ----
     void GiveReward(const std::vector<RewardPair>& rewardList, eng::Vec3 uiCoin,

@@ -15,10 +15,13 @@
 #include "core/MyTimeUtils.h"
 #include "core/ObjCache.h"
 #include "core/SceneMgr.h"
+#include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
 #include "data/EmailMgr.h"
+#include "data/EndlessMgr.h"
 #include "data/PowerMgr.h"
 #include "data/RacingMgr.h"
+#include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Prefab.h"
@@ -77,10 +80,13 @@ eng::GameObject* DontDestroy::CreateBootObject(const eng::Prefab* bootTemplate) 
     go->AddComponent<SceneMgr>();
     go->AddComponent<ConfigMgr>();
     go->AddComponent<UserItemMgr>();
+    go->AddComponent<BadgeMgr>();
     go->AddComponent<PowerMgr>();
     go->AddComponent<EmailMgr>();
     go->AddComponent<HeadMgr>();
     go->AddComponent<RacingMgr>();
+    go->AddComponent<EndlessMgr>();
+    go->AddComponent<SavingPotMgr>();
     go->AddComponent<AssetRefMgrString>();
     go->AddComponent<ResCache>();
     go->AddComponent<ManualCache>();

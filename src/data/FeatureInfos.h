@@ -16,7 +16,13 @@ struct BadgeInfo {
     int vipType = 0;
     bool claimedExtraBoxReward = false;
     std::map<std::string, int> rewardDict;  // grade -> bits: 1 free claimed, 2 VIP claimed
+    // The season's year; 0 in saves written before it was kept (read as this year).
+    int activeYear = 0;
+    // Coins of an earlier season's unclaimed extra box, not paid out yet. Kept
+    // in the save so that a kill between the season roll and the pay-out loses nothing.
+    int willAccordCoin = 0;
 
+    // The season's progress goes; its date and any pending pay-out stay.
     void Reset() {
         lastBuyTimeMs = 0;
         grade = badgeCount = extraBadgeCount = vipType = 0;
@@ -33,6 +39,8 @@ struct BadgeInfo {
         v("vipType", vipType);
         v("claimedExtraBoxReward", claimedExtraBoxReward);
         v("rewardDict", rewardDict);
+        v("activeYear", activeYear);
+        v("willAccordCoin", willAccordCoin);
     }
 };
 

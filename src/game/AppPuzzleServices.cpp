@@ -1,11 +1,15 @@
 #include "game/AppPuzzleServices.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
+#include "core/MyLog.h"
+#include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
 #include "data/RacingMgr.h"
+#include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "game/screens/UI_GamePanel.h"
 #include "net/MyHttp.h"
@@ -60,6 +64,26 @@ int AppPuzzleServices::TransformToRealLevel(int level) {
     return LevelMapping::TransformToRealLevel(level, 300);
 }
 
+int AppPuzzleServices::LevelDifficulty(int level) {
+    ConfigMgr* config = ConfigMgr::Instance();
+    if (!config || !config->isConfigReady()) return PuzzleServices::LevelDifficulty(level);
+    try {
+        return config->GetLevelDataItem(LevelMapping::TransformToRealLevel(level, 300)).difficult;
+    } catch (const std::out_of_range& e) {
+        // The shell already loads such a level plainly; it plays as the first difficulty.
+        MyLog::Error(e.what());
+        return PuzzleServices::LevelDifficulty(level);
+    }
+}
+
+void AppPuzzleServices::CheckBadgeWhenWin(int level, int difficulty) {
+    if (BadgeMgr* badge = BadgeMgr::Instance()) badge->CheckBadgeWhenWin(level, difficulty);
+}
+
+void AppPuzzleServices::CollectSavingPotCoin(int coins) {
+    if (SavingPotMgr* pot = SavingPotMgr::Instance()) pot->CollectionCoin(coins);
+}
+
 void AppPuzzleServices::IncreaseWinStreak() {
     if (UserItemMgr* u = UserItemMgr::Instance()) u->IncreaseWinStreak();
 }
@@ -91,11 +115,8 @@ void AppPuzzleServices::SetScaler(float factor) {
 void AppPuzzleServices::OpenGamePanel(int level, std::function<void()> opened) {
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return PuzzleServices::OpenGamePanel(level, std::move(opened));
-    int difficulty = 1;
-    if (ConfigMgr* config = ConfigMgr::Instance(); config && config->isConfigReady())
-        difficulty =
-            config->GetLevelDataItem(LevelMapping::TransformToRealLevel(level, 300)).difficult;
-    ui->AsyncOpenPanel(UIConfig::UI_GamePanel, std::make_shared<GamePanelData>(difficulty, level),
+    ui->AsyncOpenPanel(UIConfig::UI_GamePanel,
+                       std::make_shared<GamePanelData>(LevelDifficulty(level), level),
                        [opened = std::move(opened)](UIPanel*) { opened(); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The puzzle's services as far as the app has them: analytics, the platform
-// calls, the save, the win streak, racing and the game server. Everything else keeps
-// the stand-in's answers until its service exists (sounds, the panel
-// manager and the in-level panels, badges, the saving pot).
+// calls, the save, the win streak, badges, the saving pot, racing and the
+// game server. Everything else keeps the stand-in's answers until its
+// service exists (sounds, the in-level panels).
 #include "game/PuzzleServices.h"
 
 class AppPuzzleServices : public PuzzleServices {
@@ -18,6 +18,9 @@ class AppPuzzleServices : public PuzzleServices {
     void SetLevel(int level) override;
     void Save() override;
     int TransformToRealLevel(int level) override;
+    int LevelDifficulty(int level) override;
+    void CheckBadgeWhenWin(int level, int difficulty) override;
+    void CollectSavingPotCoin(int coins) override;
     void IncreaseWinStreak() override;
     void LogRacingWin() override;
     void PassMainGame(int realLevel, int steps) override;

@@ -89,6 +89,7 @@ void DravelinGame::StartLevel(const LevelConfig& config, const std::string& file
     res_ = gameObject()->GetComponent<DravelinMatRes>();
     outline_ = gameObject()->GetComponent<PostEffectOutline>();
     level_ = level;
+    difficulty_ = Services().LevelDifficulty(level);
     fileName_ = fileName;
     Services().ReportStartLevel(level);
     board_ = std::make_unique<BoardGame>(config, fileName);
@@ -321,7 +322,7 @@ void DravelinGame::OnWin() {
     }
     Services().ResetLevelReplay();
     Services().DontTouch();
-    Services().CheckBadgeWhenWin(level_, 0);
+    Services().CheckBadgeWhenWin(level_, difficulty_);
     StartRoutine([](DravelinGame* self) -> eng::Routine {
         co_await eng::WaitSeconds(1.0);
         self->RecordWin();

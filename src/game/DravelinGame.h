@@ -106,5 +106,6 @@ class DravelinGame : public eng::Component, public IBoardView {
     std::vector<std::pair<IBoxLink*, eng::GameObject*>> links_;
     std::vector<eng::GameObject*> woods_;
     int level_ = 1;
+    int difficulty_ = 1;  // the level's badges
     std::string fileName_;
 };

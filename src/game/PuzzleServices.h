@@ -41,8 +41,10 @@ class PuzzleServices {
     virtual int GetLevel() { return 1; }
     virtual void SetLevel(int /*level*/) {}
     virtual void Save() {}
-    // LevelMapping
+    // LevelMapping and the level_data table
     virtual int TransformToRealLevel(int level) { return level; }
+    // The difficulty of the player's level (badges it earns, the HUD's colours).
+    virtual int LevelDifficulty(int /*level*/) { return 1; }
     // BadgeMgr, SavingPotMgr, UserItemMgr, RacingMgr
     virtual void CheckBadgeWhenWin(int /*level*/, int /*difficulty*/) {}
     virtual void CollectSavingPotCoin(int /*coins*/) {}

@@ -2,10 +2,13 @@
 #include "core/DontDestroy.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
 #include "data/EmailMgr.h"
+#include "data/EndlessMgr.h"
 #include "data/PowerMgr.h"
 #include "data/RacingMgr.h"
+#include "data/SavingPotMgr.h"
 #include "data/TempLocalData.h"
 #include "data/UserItemMgr.h"
 #include "platform/HeadMgr.h"
@@ -23,9 +26,12 @@ void DataMgr::OnGameDataReady() {
     }
     // In this order: energy reads the week card the items bind.
     if (UserItemMgr* items = UserItemMgr::Instance()) items->Init();
+    if (BadgeMgr* badge = BadgeMgr::Instance()) badge->Init();
     if (PowerMgr* power = PowerMgr::Instance()) power->Init();
     if (EmailMgr* mail = EmailMgr::Instance()) mail->Init();
     if (HeadMgr* heads = HeadMgr::Instance()) heads->Init();
+    if (EndlessMgr* endless = EndlessMgr::Instance()) endless->Init();
+    if (SavingPotMgr* pot = SavingPotMgr::Instance()) pot->Init();
     // Racing last.
     if (RacingMgr* racing = RacingMgr::Instance()) racing->Init();
     MyPlatformUtils::KDReportUserSetOnGameLogin(GetLevel(), mGameData.totalWatchedVideoCount,

@@ -25,10 +25,13 @@ TEST_F(LevelScene, PlainLevelFromFirstPickToWin) {
     // Pink column at (3, 2) goes down to the pink door.
     Drag({3.5f, 2.5f}, {3.5f, -0.6f});
     EXPECT_EQ(d.State, S::Win);
+    EXPECT_EQ(services.badgeLevel, 1);
+    EXPECT_EQ(services.badgeCount, 3);  // the level's difficulty
     engine.RunFor(1.5);
     EXPECT_EQ(services.winPanels, 1);
     EXPECT_EQ(services.savedLevel, 2);
     EXPECT_EQ(services.passSteps, 2);
+    EXPECT_EQ(services.potCoins, 200);
 }
 
 TEST_F(LevelScene, TimeRunsOutThenReviveAddsTime) {

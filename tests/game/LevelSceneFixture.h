@@ -21,6 +21,13 @@ struct RecordingServices : PuzzleServices {
     std::vector<GameFailType> revives;
     int winPanels = 0, touchBlocks = 0, boxUps = 0, savedLevel = 0, passSteps = -1;
     float scaler = -1;
+    int badgeLevel = 0, badgeCount = 0, potCoins = 0;
+    int LevelDifficulty(int) override { return 3; }
+    void CheckBadgeWhenWin(int level, int difficulty) override {
+        badgeLevel = level;
+        badgeCount = difficulty;
+    }
+    void CollectSavingPotCoin(int coins) override { potCoins += coins; }
     void OpenRevivePanel(GameFailType t) override { revives.push_back(t); }
     void OpenWinPanel() override { ++winPanels; }
     void DontTouch() override { ++touchBlocks; }

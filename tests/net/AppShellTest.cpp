@@ -9,7 +9,11 @@
 #include "ui/ServiceComponents.h"
 
 #include "core/App.h"
+#include "core/JsonRecord.h"
+#include "data/BadgeMgr.h"
+#include "data/EndlessMgr.h"
 #include "data/PowerMgr.h"
+#include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/core/Time.h"
 
@@ -24,8 +28,14 @@ class AppShell : public NetTest {
         config = boot->AddComponent<ConfigMgr>();
         items = boot->AddComponent<UserItemMgr>();
         power = boot->AddComponent<PowerMgr>();
+        badge = boot->AddComponent<BadgeMgr>();
+        endless = boot->AddComponent<EndlessMgr>();
+        pot = boot->AddComponent<SavingPotMgr>();
         items->Init();
+        badge->Init();
         power->Init();
+        endless->Init();
+        pot->Init();
         boot->AddComponent<MyHttp>();
         boot->AddComponent<SpriteMgr>()->Init();
         eng::PrefabPtr ui;
@@ -73,6 +83,9 @@ class AppShell : public NetTest {
     ConfigMgr* config = nullptr;
     UserItemMgr* items = nullptr;
     PowerMgr* power = nullptr;
+    BadgeMgr* badge = nullptr;
+    EndlessMgr* endless = nullptr;
+    SavingPotMgr* pot = nullptr;
     App* app = nullptr;
     std::vector<int> started;
     int boards = 0;
@@ -173,7 +186,9 @@ TEST_F(AppShell, PurchaseEffectsByProduct) {
     hub->ExecuteOnIAPBuySuccess(7001);
     EXPECT_TRUE(DataMgr::GameData().userItemInfo.firstCharged);
     hub->ExecuteOnIAPBuySuccess(9002);
-    EXPECT_EQ(DataMgr::GameData().savingPotInfo.buyCount, 1);
+    EXPECT_EQ(DataMgr::GameData().savingPotInfo.buyCount, 2);  // at least that stage
+    hub->ExecuteOnIAPBuySuccess(9002);
+    EXPECT_EQ(DataMgr::GameData().savingPotInfo.buyCount, 2);  // a duplicate skips nothing
     hub->ExecuteOnIAPBuySuccess(5001);
     EXPECT_EQ(items->GetBuyedPowerBundleCount(), 1);
     hub->ExecuteOnIAPBuySuccess(8001);
@@ -181,6 +196,33 @@ TEST_F(AppShell, PurchaseEffectsByProduct) {
     const GameData before = DataMgr::GameData();
     hub->ExecuteOnIAPBuySuccess(1234);  // a coin pack: nothing but the analytics event
     EXPECT_EQ(DataMgr::GameData().savingPotInfo.buyCount, before.savingPotInfo.buyCount);
+}
+
+TEST_F(AppShell, BadgeAndEndlessPurchases) {
+    Frames(1);
+    DataMgr::GameData().badgeInfo.grade = 10;
+    hub->ExecuteOnIAPBuySuccess(4003);
+    EXPECT_EQ(badge->GetVipType(), 2);
+    EXPECT_EQ(badge->GetGrade(), 30);
+    EXPECT_EQ(Opened("UI_VipResultDialog"), 1u);
+    hub->ExecuteOnIAPBuySuccess(4001);
+    EXPECT_EQ(badge->GetVipType(), 2);  // the higher tier stays
+
+    config->allEndlessData = {{1, {}, 6001}, {2, {}, 0}};
+    hub->ExecuteOnIAPBuySuccess(6001);
+    hub->ExecuteOnIAPBuySuccess(6001);
+    EXPECT_EQ(endless->GetClaimedCount(), 1);
+    EXPECT_EQ(
+        jsonrec::Parse<GameData>(store->GetString(DataMgr::kPrefGameData)).endlessInfo.claimedCount,
+        1);  // saved with the delivery
+}
+
+TEST_F(AppShell, EnteringALevelRecordsTheBadgeState) {
+    DataMgr::GameData().badgeInfo.grade = 7;
+    DataMgr::GameData().badgeInfo.badgeCount = 3;
+    App::EnterGame(PrepareInfo{});
+    EXPECT_EQ(app->badgeInfoOnPlay.x, 7);
+    EXPECT_EQ(app->badgeInfoOnPlay.y, 3);
 }
 
 TEST_F(AppShell, GatesFollowTheRemoteConfig) {

@@ -46,4 +46,14 @@ void MainRoadScreens::Register() {
 void MainRoadScreens::InstallHooks() {
     // The shell opens the home panel itself; the coin flight is this panel's.
     App::sPlayCoinFly = [](eng::Vec3 target) { UI_CoinFlyAnim::Play(target); };
+    App::sRefreshAfterPurchase = [](int productId) { RefreshAfterPurchase(productId); };
+}
+
+void MainRoadScreens::RefreshAfterPurchase(int productId) {
+    UIMgr* ui = UIMgr::Instance();
+    auto* home = ui ? ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel) : nullptr;
+    HomePage* page = home ? home->homePage() : nullptr;
+    if (!page) return;
+    if (productId == 7001) page->UpdateFirstChargeVisible();
+    if (App::IsSavingPotProduct(productId)) page->CheckSavingPotRedPoint();
 }

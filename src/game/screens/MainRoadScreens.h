@@ -6,6 +6,11 @@ class MainRoadScreens {
     // Puts the screens' component types into the shared prefab registry
     // (again is harmless).
     static void Register();
-    // Hands the app shell the home panel and the coin flight.
+    // Hands the app shell the home panel, the coin flight and the refresh
+    // after a purchase.
     static void InstallHooks();
+    // The open screens that show what a purchase changed: the home page's
+    // first-charge button and saving-pot red point. The badge pass and the
+    // saving pot screens add theirs here.
+    static void RefreshAfterPurchase(int productId);
 };

@@ -12,6 +12,8 @@
 #include "core/ObjCache.h"
 #include "core/PrepareInfo.h"
 #include "data/DataMgr.h"
+#include "data/EndlessMgr.h"
+#include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -44,11 +46,14 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     From from = homePanel->GetFrom();
     SetActive(_objSavingPotRedPoint, false);
     UpdateBg(UserItemMgr::Instance() ? UserItemMgr::Instance()->GetBgIndex() : 0);
-    // The endless treasure, the saving pot and the racing come with their
-    // features; until then their gates read as closed.
-    SetActive(_objSavingPot, false);
-    SetActive(_objEndless, false);
-    SetActive(_objEndlessRedPoint, false);
+    EndlessMgr* endless = EndlessMgr::Instance();
+    SavingPotMgr* pot = SavingPotMgr::Instance();
+    if (endless) endless->Check();
+    if (pot) pot->Check();
+    SetActive(_objSavingPot, pot && pot->activityEnable());
+    SetActive(_objEndless, endless && endless->activityEnable());
+    CheckEndlessRedPoint();
+    // The racing comes with its feature; until then its gate reads as closed.
     SetActive(_objTest, false);
     SetActive(_objRacing, false);
     SetActive(_objRacingRedPoint, false);
@@ -132,8 +137,13 @@ void HomePage::CheckDailyRewardRedPoint() {
 }
 
 void HomePage::CheckSavingPotRedPoint() {
-    // The pot's stages come with the saving pot; its button is hidden until then.
-    SetActive(_objSavingPotRedPoint, false);
+    SavingPotMgr* pot = SavingPotMgr::Instance();
+    SetActive(_objSavingPotRedPoint, pot && pot->HasRedPoint());
+}
+
+void HomePage::CheckEndlessRedPoint() {
+    EndlessMgr* endless = EndlessMgr::Instance();
+    SetActive(_objEndlessRedPoint, endless && endless->HasClaimable());
 }
 
 void HomePage::HideRacingRedPoint() {
@@ -208,10 +218,14 @@ void HomePage::Btn_KeFu() {
 void HomePage::OnEnable() {
     if (UserItemMgr* items = UserItemMgr::Instance())
         _bgToken = items->OnBgChangedEvent.Add([this](int bg) { UpdateBg(bg); });
+    if (EndlessMgr* endless = EndlessMgr::Instance())
+        _endlessToken = endless->OnEndlessRedPointEvent.Add([this] { CheckEndlessRedPoint(); });
 }
 
 void HomePage::OnDisable() {
     if (UserItemMgr* items = UserItemMgr::Instance()) items->OnBgChangedEvent.Remove(_bgToken);
+    if (EndlessMgr* endless = EndlessMgr::Instance())
+        endless->OnEndlessRedPointEvent.Remove(_endlessToken);
 }
 
 void HomePage::Describe(eng::ComponentFields& f) {

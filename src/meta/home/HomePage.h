@@ -30,6 +30,7 @@ class HomePage : public eng::Component {
     void CheckWeekCardRedPoint();
     void CheckDailyRewardRedPoint();
     void CheckSavingPotRedPoint();
+    void CheckEndlessRedPoint();
     void HideRacingRedPoint();
 
     void Btn_Play();
@@ -90,5 +91,5 @@ class HomePage : public eng::Component {
 
     UI_HomePanel* _uiHomePanel = nullptr;
     bool _lastShowDialog = false;
-    eng::EventToken _bgToken = 0;
+    eng::EventToken _bgToken = 0, _endlessToken = 0;
 };
