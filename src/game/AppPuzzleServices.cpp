@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "assets/ManualCache.h"
+#include "assets/SoundMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
 #include "core/MyLog.h"
@@ -20,6 +22,56 @@
 
 // Each service may be missing in a run that skipped the boot (a level
 // started straight from its file): then the stand-in's answer stands.
+
+namespace {
+template <class F>
+void Sound(F play) {
+    if (SoundMgr* s = SoundMgr::Instance()) play(*s);
+}
+}  // namespace
+
+void AppPuzzleServices::PlayBoxUp() {
+    Sound([](SoundMgr& s) { s.PlayBoxUp(); });
+}
+void AppPuzzleServices::PlayBoxBroken() {
+    Sound([](SoundMgr& s) { s.PlayBoxBroken(); });
+}
+void AppPuzzleServices::PlayBoom() {
+    Sound([](SoundMgr& s) { s.PlayBoom(); });
+}
+void AppPuzzleServices::PlayFrozenBroken() {
+    Sound([](SoundMgr& s) { s.PlayFrozenBroken(); });
+}
+void AppPuzzleServices::PlayKey() {
+    Sound([](SoundMgr& s) { s.PlayKey(); });
+}
+void AppPuzzleServices::PlayScissors() {
+    Sound([](SoundMgr& s) { s.PlayScissors(); });
+}
+void AppPuzzleServices::PlayLinkBroken() {
+    Sound([](SoundMgr& s) { s.PlayLinkBroken(); });
+}
+void AppPuzzleServices::PlayWoodBroken() {
+    Sound([](SoundMgr& s) { s.PlayWoodBroken(); });
+}
+
+eng::Vec3 AppPuzzleServices::WorldPointToUI(eng::Vec3 world) {
+    UIMgr* ui = UIMgr::Instance();
+    return ui ? ui->WorldPointToUIWorldPoint(world) : world;
+}
+
+void AppPuzzleServices::PlayAddTime(eng::Vec3 uiPos, int time, bool showAnime) {
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return;
+    auto* panel = ui->GetPanel<UI_GamePanel>(UIConfig::UI_GamePanel);
+    if (!panel) return;
+    panel->AddTimeAnimFX(uiPos, 0.7f);
+    if (showAnime) panel->AddTimeAnim(uiPos, static_cast<float>(time));
+}
+
+void AppPuzzleServices::ReleaseGameRes() {
+    if (ManualCache* m = ManualCache::Instance()) m->ReleaseGameRes();
+}
 
 void AppPuzzleServices::Vibrate() {
     MyPlatformUtils::Vibrate();

@@ -1,12 +1,24 @@
 #pragma once
-// The puzzle's services as far as the app has them: analytics, the platform
-// calls, the save, the win streak, badges, the saving pot, racing and the
-// game server. Everything else keeps the stand-in's answers until its
-// service exists (sounds, the in-level panels).
+// The puzzle's services as far as the app has them: sounds, analytics, the
+// platform calls, the save, the win streak, badges, the saving pot, racing,
+// the game server, the panel manager and the level's templates. Everything
+// else keeps the stand-in's answers until its service exists (the in-level
+// dialogs).
 #include "game/PuzzleServices.h"
 
 class AppPuzzleServices : public PuzzleServices {
   public:
+    void PlayBoxUp() override;
+    void PlayBoxBroken() override;
+    void PlayBoom() override;
+    void PlayFrozenBroken() override;
+    void PlayKey() override;
+    void PlayScissors() override;
+    void PlayLinkBroken() override;
+    void PlayWoodBroken() override;
+    void PlayAddTime(eng::Vec3 uiPos, int time, bool showAnime) override;
+    eng::Vec3 WorldPointToUI(eng::Vec3 world) override;
+    void ReleaseGameRes() override;
     void Vibrate() override;
     void LongVibrate() override;
     void UploadScore() override;

@@ -1,6 +1,7 @@
 #include "game/BoardMeshes.h"
 
 #include <map>
+#include <tuple>
 
 #include "game/model/ShapeCatalog.h"
 
@@ -22,8 +23,9 @@ void Append(eng::Mesh& into, const eng::Mesh& part) {
 }
 
 eng::MeshPtr BoxShape(int shapeId, float height, float inset) {
-    static std::map<int, eng::MeshPtr> cache;
-    auto& slot = cache[shapeId];
+    // Bodies, crates and kind covers share shapes at different heights and insets.
+    static std::map<std::tuple<int, float, float>, eng::MeshPtr> cache;
+    auto& slot = cache[{shapeId, height, inset}];
     if (slot) return slot;
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->name = "Box" + std::to_string(shapeId);

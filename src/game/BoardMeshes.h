@@ -4,7 +4,7 @@
 
 namespace BoardMeshes {
 // A box shape's body: rounded-off cell blocks joined where cells touch, the
-// anchor cell's centre at the origin. Cached per shape id.
+// anchor cell's centre at the origin. Cached per shape, height and inset.
 eng::MeshPtr BoxShape(int shapeId, float height = 0.55f, float inset = 0.06f);
 // A straight piece one cell long from x 0 to 1, to be stretched by width.
 eng::MeshPtr EdgePiece(float thickness, float height);

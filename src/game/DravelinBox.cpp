@@ -4,12 +4,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/BoardMeshes.h"
+#include "game/BoxPropView.h"
 #include "game/DravelinMatRes.h"
+#include "game/GameRes.h"
+#include "game/model/BoxFrozen.h"
+#include "game/model/BoxHide.h"
 
 namespace {
 eng::MaterialPtr CrateMaterial() {
     static eng::MaterialPtr m =
         std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xA0703C));
+    return m;
+}
+// A hidden box is drawn without its colour until it is revealed.
+eng::MaterialPtr HideMaterial() {
+    static eng::MaterialPtr m =
+        std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0x5C5470));
     return m;
 }
 }  // namespace
@@ -25,13 +35,33 @@ void DravelinBox::Init(BoardBox& model, DravelinMatRes& res) {
     renderer_ = body->AddComponent<eng::MeshRenderer>(
         BoardMeshes::BoxShape(model.ID(), bodyHeight, bodyInset),
         res.GetBoxColorMat(model.Color()));
+    for (auto& prop : model.Props()) {
+        if (prop->Component() <= 0) continue;
+        eng::GameObject* go =
+            GameRes::Create("BoxProp" + std::to_string(prop->Component()), transform());
+        BoxPropView* view = go->GetComponent<BoxPropView>();
+        if (!view) view = go->AddComponent<BoxPropView>();
+        view->Init(*this, *prop, res);
+        propViews_.push_back(view);
+    }
     Refresh(res);
     FollowModel();
 }
 
 void DravelinBox::Refresh(DravelinMatRes& res) {
-    bool crate = model_->Prop() == LevelBoxProp::MoveWood;
-    renderer_->SetSharedMaterial(crate ? CrateMaterial() : res.GetBoxColorMat(model_->Color()));
+    eng::MaterialPtr body = res.GetBoxColorMat(model_->Color());
+    if (model_->Prop() == LevelBoxProp::MoveWood) body = CrateMaterial();
+    if (auto* ice = model_->FindProp<BoxFrozen>(); ice && !ice->IsRemove())
+        body = res.GetFrozenMat();
+    if (auto* hide = model_->FindProp<BoxHide>(); hide && !hide->IsRemove()) body = HideMaterial();
+    renderer_->SetSharedMaterial(body);
+    for (BoxPropView* v : propViews_) v->Refresh();
+}
+
+BoxPropView* DravelinBox::PropView(int component) const {
+    for (BoxPropView* v : propViews_)
+        if (v->Prop()->Component() == component) return v;
+    return nullptr;
 }
 
 void DravelinBox::FollowModel() {

@@ -1,12 +1,15 @@
 #pragma once
 // The drawn box: a body mesh of its shape in its colour, following the board
 // model's box. Rules stay in BoardBox; this only shows them.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/model/BoardBox.h"
 
+class BoxPropView;
 class DravelinMatRes;
 namespace eng {
 class ComponentFields;
@@ -28,10 +31,13 @@ class DravelinBox : public eng::Component {
     void ToPos(const eng::Vec3& world);
     void Shake();
     void Refresh(DravelinMatRes& res);  // colour or kind changed
+    const std::vector<BoxPropView*>& PropViews() const { return propViews_; }
+    BoxPropView* PropView(int component) const;
 
   private:
     BoardBox* model_ = nullptr;
     eng::MeshRenderer* renderer_ = nullptr;
+    std::vector<BoxPropView*> propViews_;
     eng::TweenPtr moveTween_, scaleTween_;
 };
 

@@ -6,10 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/AppInput.h"
 #include "game/BoardMeshes.h"
 #include "game/BoardPiece.h"
+#include "game/BoxPropView.h"
 #include "game/DravelinBox.h"
 #include "game/DravelinColorObstacle.h"
 #include "game/DravelinGameExit.h"
@@ -17,6 +19,7 @@
 #include "game/DravelinMatRes.h"
 #include "game/GameRes.h"
 #include "game/PuzzleServices.h"
+#include "game/model/BoxKindTable.h"
 #include "game/model/SimpleExitProps.h"
 
 DravelinGame* DravelinGame::Instance = nullptr;
@@ -24,6 +27,16 @@ DravelinGame* DravelinGame::Instance = nullptr;
 namespace {
 PuzzleServices& Services() {
     return PuzzleServices::Current();
+}
+
+// A count lying on the board, read from above.
+eng::WorldText* AddLabel(eng::Transform* parent, eng::Vec3 local, float height) {
+    auto* go = eng::GameObject::Create("label", parent);
+    go->transform()->SetLocalPosition(local);
+    go->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* text = go->AddComponent<eng::WorldText>();
+    text->height = height;
+    return text;
 }
 }  // namespace
 
@@ -47,8 +60,15 @@ DravelinGame* DravelinGame::CreateLevelObject() {
 }
 
 std::vector<std::string> DravelinGame::LevelTemplates(const LevelConfig& config) {
-    std::vector<std::string> keys = {"BoardExit", "BoardEdge", "BoardMapClip", "BoardGround",
-                                     "colorObstacle"};
+    std::vector<std::string> keys = {"ColorBlockGame", "BoardExit",   "BoardEdge",
+                                     "BoardMapClip",   "BoardGround", "colorObstacle"};
+    std::set<int> components;
+    for (const auto& b : config.boxes)
+        for (int n : BoxKindTable::TemplatesOf(b.propType)) components.insert(n);
+    if (config.woods)
+        for (const auto& w : *config.woods)
+            if (w.type != 0) components.insert(30);
+    for (int n : components) keys.push_back("BoxProp" + std::to_string(n));
     for (const auto& e : config.exits)
         if (e.propType != LevelExitProp::Normal)
             keys.push_back("ExitProp" + std::to_string(static_cast<int>(e.propType)));
@@ -80,6 +100,7 @@ void DravelinGame::OnDestroy() {
         input_->OnPointUp.Remove(upToken_);
     }
     Services().CloseLevelPanels();
+    Services().ReleaseGameRes();
     if (board_) board_->SetView(nullptr);
     if (Instance == this) Instance = nullptr;
 }
@@ -97,6 +118,7 @@ void DravelinGame::StartLevel(const LevelConfig& config, const std::string& file
     std::vector<GameColor> colors;
     for (const auto& e : config.exits) colors.push_back(e.color);
     for (const auto& b : board_->Data().Boxes) colors.push_back(b->Color());
+    for (GameColor c : board_->Data().GetSceneBoxesColor(true)) colors.push_back(c);
     colors.push_back(GameColor::GRAY);
     res_->LoadMatRes(colors);
     scene_->Init(*board_, *res_);
@@ -119,6 +141,9 @@ void DravelinGame::BuildObjects() {
         go->AddComponent<eng::MeshRenderer>(
             eng::Mesh::Box({0.35f, 0.12f, 0.35f}),
             std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xCFD8DC)));
+        if (auto* counted = dynamic_cast<BoxLink2*>(link))
+            AddLabel(go->transform(), {0, 0.08f, 0}, 0.3f)
+                ->SetText(std::to_string(counted->Count()));
         links_.push_back({link, go});
     }
     for (Vec2i cell : d.ColorObstacles) {
@@ -137,6 +162,9 @@ void DravelinGame::BuildObjects() {
             BoardPiece::Create("BoxWood" + std::to_string(w->ID()), transform(), look);
         crate->transform()->SetPosition(ToWorld(CellCentre(w->Pos)));
         woods_.push_back(crate->gameObject());
+        eng::WorldText* label = AddLabel(crate->transform(), {0, 0.82f, 0}, 0.45f);
+        label->SetText(std::to_string(w->Count()));
+        woodLabels_.push_back(label);
     }
 }
 
@@ -276,9 +304,19 @@ void DravelinGame::OnExitKeyTaken(BoardExit& exit, BoardBox&) {
     }(this, &exit));
 }
 
+void DravelinGame::OnLinkChanged(IBoxLink& link) {
+    for (auto& [model, go] : links_)
+        if (model == &link)
+            if (auto* counted = dynamic_cast<BoxLink2*>(&link))
+                for (auto& c : go->children())
+                    if (auto* text = c->GetComponent<eng::WorldText>())
+                        text->SetText(std::to_string(counted->Count()));
+}
+
 void DravelinGame::OnLinkRemoved(IBoxLink& link) {
     for (auto& [model, go] : links_)
         if (model == &link) go->SetActive(false);
+    if (link.Template() == 8) Services().PlayLinkBroken();
     // The link leaves the list one frame later, so a departure broadcast in
     // progress still reaches it.
     StartRoutine([](DravelinGame* self) -> eng::Routine {
@@ -288,22 +326,77 @@ void DravelinGame::OnLinkRemoved(IBoxLink& link) {
 }
 
 void DravelinGame::OnWoodChanged(BoardWood& wood) {
-    if (wood.IsRemoved() && wood.Index() < static_cast<int>(woods_.size()))
-        woods_[wood.Index()]->SetActive(false);
+    if (wood.Index() >= static_cast<int>(woods_.size())) return;
+    woodLabels_[wood.Index()]->SetText(std::to_string(wood.Count()));
+    if (!wood.IsRemoved()) return;
+    woods_[wood.Index()]->SetActive(false);
+    Services().PlayWoodBroken();
+}
+
+void DravelinGame::OnBoxEffect(BoardBox& box, BoxEffect effect) {
+    switch (effect) {
+        case BoxEffect::IceBroken:
+        case BoxEffect::Revealed:
+            Services().PlayFrozenBroken();
+            break;
+        case BoxEffect::RopeCut:
+            Services().PlayScissors();
+            break;
+        case BoxEffect::ChainOpened:
+            Services().PlayKey();
+            break;
+        default:
+            break;
+    }
+    // A revealed end of a plain link takes its box's colour.
+    if (effect == BoxEffect::Revealed) OnBoxChanged(box);
+}
+
+void DravelinGame::OnBoxKeyTaken(BoardBox& taker, BoardBox& keyBox) {
+    DravelinBox* to = BoxView(taker.Index());
+    DravelinBox* from = BoxView(keyBox.Index());
+    if (!to || !from) return;
+    int carried = IsKeyKind(keyBox.Prop()) ? 6 : 3;
+    BoxPropView* mark = from->PropView(carried);
+    BoxPropView* lock = to->PropView(IsKeyKind(keyBox.Prop()) ? 7 : 4);
+    if (!mark || !lock) return;
+    // The key (or scissors) flies from where it left to the lock and turns there.
+    eng::GameObject* flying = GameRes::Create("BoxProp" + std::to_string(carried), transform());
+    flying->transform()->SetPosition(mark->MarkPoint());
+    eng::Vec3 target = lock->MarkPoint() + eng::Vec3{0, 1.3f, -0.35f};
+    eng::DOMove(flying->transform(), target, 0.4f);
+    StartRoutine([](eng::GameObject* key, eng::Vec3 at) -> eng::Routine {
+        co_await eng::WaitSeconds(0.5);
+        eng::DOMove(key->transform(), at + eng::Vec3{0, -1.0f, 0.35f}, 0.2f);
+        co_await eng::WaitSeconds(0.5);
+        Services().PlayKey();
+        co_await eng::WaitSeconds(0.3);
+        key->SetActive(false);
+    }(flying, target));
+}
+
+void DravelinGame::OnAddTime(BoardBox* box, int seconds, bool showAnime) {
+    eng::Vec3 from = transform()->position();
+    if (box)
+        if (DravelinBox* v = BoxView(box->Index())) {
+            BoxPropView* clock = v->PropView(31);
+            from = clock ? clock->MarkPoint() : v->transform()->position();
+        }
+    Services().PlayAddTime(Services().WorldPointToUI(from), seconds, showAnime);
+}
+
+void DravelinGame::OnBoom(GameFailType) {
+    Services().Vibrate();
+    scene_->CameraShake(2);
+    Services().PlayBoom();
 }
 
 void DravelinGame::Boom() {
-    Services().Vibrate();
-    scene_->CameraShake(2);
-    Services().PlayBoom();
-    board_->GameFail(GameFailType::Boom);
+    board_->Boom(GameFailType::Boom);
 }
 
 void DravelinGame::Boom2() {
-    Services().Vibrate();
-    scene_->CameraShake(2);
-    Services().PlayBoom();
-    board_->GameFail(GameFailType::Boom2);
+    board_->Boom(GameFailType::Boom2);
 }
 
 void DravelinGame::OnFail(GameFailType type) {
@@ -355,8 +448,8 @@ void DravelinGame::AddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime) {
     StartRoutine(AysncAddTimeAnim(time, uiPos, showAnime));
 }
 
-eng::Routine DravelinGame::AysncAddTimeAnim(int time, eng::Vec3, bool) {
-    // The playing screen's clock effect plays from uiPos once that screen exists.
+eng::Routine DravelinGame::AysncAddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime) {
+    Services().PlayAddTime(uiPos, time, showAnime);
     for (const AddTimeStep& step : BoardGame::AddTimeSchedule(time)) {
         co_await eng::WaitSeconds(step.wait);
         board_->Data().Timer += static_cast<float>(step.seconds);

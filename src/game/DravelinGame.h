@@ -14,7 +14,8 @@
 
 namespace eng {
 class ComponentFields;
-}
+class WorldText;
+}  // namespace eng
 class AppInput;
 class DravelinBox;
 class DravelinColorObstacle;
@@ -80,8 +81,13 @@ class DravelinGame : public eng::Component, public IBoardView {
     void OnBoxLeave(BoardExit& exit, BoardBox& box) override;
     void OnExitChanged(BoardExit& exit) override;
     void OnExitKeyTaken(BoardExit& exit, BoardBox& keyBox) override;
+    void OnLinkChanged(IBoxLink& link) override;
     void OnLinkRemoved(IBoxLink& link) override;
     void OnWoodChanged(BoardWood& wood) override;
+    void OnBoxEffect(BoardBox& box, BoxEffect effect) override;
+    void OnBoxKeyTaken(BoardBox& taker, BoardBox& keyBox) override;
+    void OnAddTime(BoardBox* box, int seconds, bool showAnime) override;
+    void OnBoom(GameFailType type) override;
     void OnWin() override;
     void OnFail(GameFailType type) override;
 
@@ -105,6 +111,7 @@ class DravelinGame : public eng::Component, public IBoardView {
     std::vector<DravelinColorObstacle*> gates_;
     std::vector<std::pair<IBoxLink*, eng::GameObject*>> links_;
     std::vector<eng::GameObject*> woods_;
+    std::vector<eng::WorldText*> woodLabels_;
     int level_ = 1;
     int difficulty_ = 1;  // the level's badges
     std::string fileName_;

@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "assets/ManualCache.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "game/BoardPiece.h"
+#include "game/BoxPropView.h"
 #include "game/DravelinBox.h"
 #include "game/DravelinColorObstacle.h"
 #include "game/DravelinGame.h"
@@ -22,6 +24,13 @@
 namespace GameRes {
 
 namespace {
+// The app's cache of board templates, once its table is read; a level started
+// straight from its file (no boot) reads the tables here instead.
+ManualCache* Manual() {
+    ManualCache* m = ManualCache::Instance();
+    return m && m->isConfigReady() ? m : nullptr;
+}
+
 const std::map<std::string, std::string>& Aliases() {
     static std::map<std::string, std::string> table;
     static std::string readFrom;  // the content folder the table came from
@@ -49,12 +58,26 @@ const std::map<std::string, std::string>& Aliases() {
 }  // namespace
 
 std::string KeyOf(const std::string& alias) {
+    if (ManualCache* m = Manual()) {
+        try {
+            return m->GetResKey(alias);
+        } catch (const std::out_of_range&) {
+            return alias;
+        }
+    }
     auto it = Aliases().find(alias);
     return it == Aliases().end() ? alias : it->second;
 }
 
 eng::Routine Preload(std::vector<std::string> aliases) {
     RegisterComponents();
+    if (ManualCache* m = Manual()) {
+        std::vector<std::string> listed;
+        for (const std::string& alias : aliases)
+            if (KeyOf(alias) != alias) listed.push_back(alias);
+        co_await m->LoadGameRes(std::move(listed));
+        co_return;
+    }
     eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
     if (!catalog) co_return;
     auto pending = std::make_shared<int>(0);
@@ -70,6 +93,11 @@ eng::Routine Preload(std::vector<std::string> aliases) {
 }
 
 eng::GameObject* Create(const std::string& alias, eng::Transform* parent) {
+    if (ManualCache* m = Manual()) {
+        auto it = m->currentGameRes().find(KeyOf(alias));
+        if (it != m->currentGameRes().end() && it->second)
+            if (eng::GameObject* go = it->second->Instantiate(parent)) return go;
+    }
     if (eng::AssetCatalog* catalog = eng::AssetCatalog::Main())
         if (auto prefab = eng::AssetCast<eng::Prefab>(catalog->Find(KeyOf(alias)))) {
             eng::GameObject* go = prefab->Instantiate(parent);
@@ -88,6 +116,7 @@ void RegisterComponents() {
     r.Register<DravelinColorObstacle>("DravelinColorObstacle");
     r.Register<DravelinGameExit>("DravelinGameExit");
     r.Register<ExitPropView>("ExitPropView");
+    r.Register<BoxPropView>("BoxPropView");
     r.Register<DravelinGameScene>("DravelinGameScene");
     r.Register<DravelinMatRes>("DravelinMatRes");
     r.Register<PostEffectOutline>("PostEffectOutline");

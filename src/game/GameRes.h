@@ -1,7 +1,8 @@
 #pragma once
 // The level's object templates: aliases ("ColorBlockGame", "Box3",
-// "colorObstacle", ...) looked up in the alias tables, preloaded through the
-// asset catalog and instantiated from it. Without a catalog (unit tests) or
+// "colorObstacle", ...) loaded as the level's set of ManualCache and
+// instantiated from it; a level started without the app's boot looks them up
+// in the alias tables and loads them through the asset catalog. Without a catalog (unit tests) or
 // a template, Create gives a bare object and the caller adds its parts.
 #include <string>
 #include <vector>

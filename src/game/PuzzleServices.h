@@ -6,6 +6,7 @@
 // its own implementation with PuzzleServices::Install.
 #include <functional>
 
+#include "engine/core/Math.h"
 #include "game/model/BoardTypes.h"
 
 class PuzzleServices {
@@ -19,6 +20,11 @@ class PuzzleServices {
     virtual void PlayBoxUp() {}
     virtual void PlayBoxBroken() {}
     virtual void PlayBoom() {}
+    virtual void PlayFrozenBroken() {}
+    virtual void PlayKey() {}
+    virtual void PlayScissors() {}
+    virtual void PlayLinkBroken() {}
+    virtual void PlayWoodBroken() {}
     // MyPlatformUtils
     virtual void Vibrate() {}
     virtual void LongVibrate() {}
@@ -32,6 +38,12 @@ class PuzzleServices {
     virtual void OpenRevivePanel(GameFailType failType);
     virtual void OpenWinPanel();
     virtual void CloseLevelPanels() {}
+    // The playing screen's add-time effect from a canvas point (the clock
+    // flying to the countdown, and "+N" when showAnime).
+    virtual void PlayAddTime(eng::Vec3 /*uiPos*/, int /*time*/, bool /*showAnime*/) {}
+    virtual eng::Vec3 WorldPointToUI(eng::Vec3 world) { return world; }
+    // ManualCache: the level's set of board templates goes with the level.
+    virtual void ReleaseGameRes() {}
     // KDReport
     virtual void ReportStartLevel(int /*level*/) {}
     virtual void ReportPassLevel(int /*level*/) {}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/model/BoxPropRegistry.h"
+
 #include "levelcheck/BoardRunner.h"
 #include "levelcheck/LevelSolver.h"
 #include "levelgen/HandLevels.h"
@@ -108,13 +110,15 @@ TEST(Solver, SaysWhyThereIsNoWin) {
           .time = 2},
          SolveResult::Outcome::NoSolution,
          "time runs out"},
-        {"a kind this build cannot play",
+        {"a kind whose component is missing",
          {.rows = {"a."},
           .boxes = {{'a', C::RED, LevelBoxProp::Bomb, {30}}},
           .doors = {{D::Up, 0, C::RED, 1}}},
          SolveResult::Outcome::Refused,
          "not available"},
     };
+    // Every box kind is built: take the time bomb's component away.
+    BoxPropRegistry::Scoped noBomb(10, [] { return std::unique_ptr<IBoxProp>(); });
     for (const Case& k : cases) {
         SolveResult r = SolveLevel(BuildSketch(k.sketch), k.name);
         EXPECT_EQ(r.outcome, k.outcome) << k.name << ": " << r.why;

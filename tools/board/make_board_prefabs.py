@@ -3,8 +3,9 @@
 their aliases (print them with --aliases to add to the alias tables).
 
 The looks are data here so they can be tuned without touching the code: box
-bodies, the door, the door kinds, the colour gate, wall pieces, floor
-covers, the ground, crates and the level object "ColorBlockGame"."""
+bodies, the box kinds, the door, the door kinds, the colour gate, wall
+pieces, floor covers, the ground, crates and the level object
+"ColorBlockGame"."""
 import json
 import os
 import sys
@@ -36,6 +37,85 @@ def with_star(name, base, height):
             "children": [base, star]}
 
 
+def label(height=0.5, pos=(0, 0.03, 0), color="#FFFFFF"):
+    """A count lying on the box top, read from above."""
+    return {"name": "label", "pos": list(pos), "euler": [90, 0, 0],
+            "components": [{"type": "WorldText", "height": height, "color": color}]}
+
+
+def box_kind(n, children, lift=0.02):
+    """A box-kind component: its marks sit on the box's top (shape -1 takes the box's shape)."""
+    return {"name": "BoxProp%d" % n, "components": [{"type": "BoxPropView", "lift": lift}],
+            "children": children}
+
+
+def box_kinds():
+    ice, dark = "#E1F5FE", "#37474F"
+    return {
+        # ice: the body turns to ice; the label counts the layers
+        1: box_kind(1, [piece("frost", shape=-1, size=[1, 0.03, 1], inset=0.14, color=ice),
+                        label(color="#01579B", pos=(0, 0.06, 0))]),
+        # arrows: one mark per axis, the view shows the box's
+        2: box_kind(2, [piece("axis1", size=[0.62, 0.05, 0.14], center=[0, 0.03, 0],
+                              color="#FFFFFF"),
+                        piece("axis2", size=[0.14, 0.05, 0.62], center=[0, 0.03, 0],
+                              color="#FFFFFF")]),
+        # scissors: two blades tinted with the colour they cut
+        3: box_kind(3, [piece("tint", size=[0.4, 0.06, 0.12], center=[0, 0.03, 0.08],
+                              color="#FFFFFF"),
+                        piece("blade", size=[0.12, 0.06, 0.4], center=[0.08, 0.03, 0],
+                              color="#B0BEC5")]),
+        # ropes: a band in the colour of the next rope, and the rope count
+        4: box_kind(4, [piece("tint", size=[0.9, 0.06, 0.16], center=[0, 0.03, 0],
+                              color="#FFFFFF"),
+                        piece("knot", size=[0.3, 0.08, 0.3], center=[0, 0.04, 0],
+                              color="#6D4C41"),
+                        label(height=0.42, pos=(0, 0.1, 0))]),
+        # double: the inner layer in its colour, on top of the outer body
+        5: box_kind(5, [piece("tint", shape=-1, size=[1, 0.06, 1], inset=0.24,
+                              color="#FFFFFF")]),
+        # key
+        6: box_kind(6, [piece("bow", size=[0.26, 0.06, 0.26], center=[-0.12, 0.03, 0],
+                              color="#FFC107"),
+                        piece("bit", size=[0.34, 0.06, 0.08], center=[0.12, 0.03, 0],
+                              color="#FFC107")]),
+        # chain: a cover of links over the box's shape, the lock and the key count
+        7: box_kind(7, [piece("links", shape=-1, size=[1, 0.05, 1], inset=0.16, color="#78909C"),
+                        piece("lock", size=[0.36, 0.05, 0.3], center=[0, 0.025, 0], color=dark),
+                        label(height=0.42, pos=(0, 0.07, 0))]),
+        # star
+        9: box_kind(9, [piece("star", size=[0.3, 0.06, 0.3], center=[0, 0.03, 0],
+                              color="#FFD54F")]),
+        # time bomb: the bomb and its seconds
+        10: box_kind(10, [piece("bomb", size=[0.44, 0.05, 0.44], center=[0, 0.025, 0],
+                                color="#212121"),
+                          label(height=0.45, pos=(0, 0.07, 0))]),
+        # pinned: a pin through the box
+        17: box_kind(17, [piece("pin", size=[0.16, 0.2, 0.16], center=[0, 0.1, 0],
+                                color="#B71C1C")]),
+        # hidden: a question mark over the shape, the count to reveal
+        24: box_kind(24, [piece("cover", shape=-1, size=[1, 0.03, 1], inset=0.12,
+                                color="#7E57C2"),
+                          label(height=0.34, pos=(0, 0.06, 0))]),
+        # counting bomb: the bomb and the exits it has left
+        27: box_kind(27, [piece("bomb", size=[0.44, 0.05, 0.44], center=[0, 0.025, 0],
+                                color="#4E342E"),
+                          label(height=0.45, pos=(0, 0.07, 0))]),
+        # curtain: a cloth over the shape while it is closed
+        28: box_kind(28, [piece("cloth", shape=-1, size=[1, 0.05, 1], inset=0.04,
+                                color="#AD1457")]),
+        # movable crate: the number of exits it waits for
+        30: box_kind(30, [label(height=0.55, pos=(0, 0.03, 0))]),
+        # clock: the face and the seconds it gives
+        31: box_kind(31, [piece("clock", size=[0.5, 0.05, 0.5], center=[0, 0.03, 0],
+                                color="#FFFFFF"),
+                          label(height=0.4, pos=(0, 0.07, 0), color="#2E7D32")]),
+        # colour change: the other colour as a raised back layer
+        33: box_kind(33, [piece("tint", shape=-1, size=[1, 0.04, 1], inset=0.3,
+                                color="#FFFFFF")], lift=0.04),
+    }
+
+
 def templates():
     t = {}
     t["ColorBlockGame"] = {
@@ -55,6 +135,8 @@ def templates():
                                           "bodyInset": 0.06}]}
         t["BoxWood%d" % i] = piece("BoxWood%d" % i, shape=i, size=[1, 0.8, 1], inset=0.02,
                                    color="#8D6E63")
+    for n, node in box_kinds().items():
+        t["BoxProp%d" % n] = node
     t["BoardExit"] = {"name": "BoardExit", "components": [{"type": "DravelinGameExit"}]}
     # Door kinds: a mark on the door, shown while the kind says so.
     t["ExitProp1"] = kind_mark("ExitProp1", False, size=[0.28, 0.1, 0.28], center=[0, 0.32, 0],

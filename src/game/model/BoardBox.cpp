@@ -134,6 +134,12 @@ void BoardBox::OnGameRevive(GameFailType type) {
     for (auto& p : props_) p->OnGameRevive(type);
 }
 
+// A box inside a crate is not on the board: its bomb does not tick.
+void BoardBox::OnFrame(float dt) {
+    if (isLock_) return;
+    for (auto& p : props_) p->OnFrame(dt);
+}
+
 void BoardBox::OnExit(bool isRealExit) {
     if (isLock_) return;
     canSelect_ = false;

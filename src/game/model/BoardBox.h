@@ -70,6 +70,7 @@ class BoardBox {
     int PropCount();
     void OnOtherBoxExit(BoardBox& box, bool realExit, bool isExit);
     void OnGameRevive(GameFailType type);
+    void OnFrame(float dt);
     void OnExit(bool isRealExit);
     void Shake();
 

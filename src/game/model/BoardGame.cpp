@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/model/BoxColorChange.h"
 #include "game/model/BoxKindTable.h"
 #include "game/model/BoxPropRegistry.h"
 #include "game/model/ExitPropRegistry.h"
@@ -183,13 +184,7 @@ void BoardGame::BuildWoods() {
         }
         int index = static_cast<int>(data_.Woods.size());
         auto wood = std::make_unique<BoardWood>(*this, record, index, c);
-        for (Vec2i o : wood->Offset()) {
-            if (!data_.CheckNode(c + o)) continue;
-            MapNode& n = data_.Node(c + o);
-            n.Obstacle = true;
-            n.WoodIndex = index;
-            if (n.BoxIndex >= 0) wood->SetBox(*data_.Boxes[n.BoxIndex]);
-        }
+        wood->Cover(data_);
         data_.Woods.push_back(std::move(wood));
     }
 }
@@ -235,19 +230,21 @@ bool BoardGame::SelectBox(BoardPoint groundPos) {
     Vec2i cell = data_.Vector3ToNode(groundPos, true);
     BoardBox* box = data_.BoxAt(cell);
     if (!box || !box->CanSelect() || !box->TrySelect()) return false;
+    // The whole linked group comes up together; a partner held in a crate
+    // keeps the group down, or its cells would be written twice when the crate breaks.
+    std::vector<int> group{box->Index()};
+    for (size_t k = 0; k < group.size(); ++k) {
+        auto it = data_.Links.find(group[k]);
+        if (it == data_.Links.end()) continue;
+        for (int p : it->second)
+            if (std::find(group.begin(), group.end(), p) == group.end()) group.push_back(p);
+    }
+    for (int i : group)
+        if (data_.Boxes[i]->isLock()) return false;
     data_.CheckWinTimer = 3;
     held_.clear();
     selectBoxesIndex_.clear();
-    AddHeld(*box, groundPos);
-    for (size_t k = 0; k < selectBoxesIndex_.size(); ++k) {
-        auto it = data_.Links.find(selectBoxesIndex_[k]);
-        if (it == data_.Links.end()) continue;
-        std::vector<int> partners = it->second;
-        for (int p : partners)
-            if (std::find(selectBoxesIndex_.begin(), selectBoxesIndex_.end(), p) ==
-                selectBoxesIndex_.end())
-                AddHeld(*data_.Boxes[p], groundPos);
-    }
+    for (int i : group) AddHeld(*data_.Boxes[i], groundPos);
     std::vector<int> picked;
     for (const MoveBox& m : held_) picked.push_back(m.box);
     view_->OnSelected(picked, held_.size() == 1 && box->Color() == GameColor::GRAY);
@@ -479,6 +476,10 @@ bool BoardGame::CheckUndeservedKey() {
 // ---- level flow -----------------------------------------------------------
 
 void BoardGame::Tick(float dt) {
+    RunAddTime(dt);
+    // Time bombs keep their own clock (they test whether the level may count down).
+    for (size_t i = 0; i < data_.Boxes.size(); ++i)
+        if (!data_.Boxes[i]->IsExit()) data_.Boxes[i]->OnFrame(dt);
     bool gaming = data_.State == DravelinGameState::Gaming;
     if (gaming && (data_.ItemState != DravelinItemState::Normal || data_.PauseCount > 0)) return;
     if (gaming) {
@@ -553,4 +554,38 @@ std::vector<AddTimeStep> BoardGame::AddTimeSchedule(int time) {
         if (time % 5 > 0) add(time % 5);
     }
     return steps;
+}
+
+void BoardGame::AddTimeAnim(int time, BoardBox* box, bool showAnime) {
+    view_->OnAddTime(box, time, showAnime);
+    std::vector<AddTimeStep> steps = AddTimeSchedule(time);
+    if (!steps.empty()) addTime_.push_back({std::move(steps)});
+}
+
+void BoardGame::RunAddTime(float dt) {
+    for (AddTimeRun& run : addTime_) {
+        run.waited += dt;
+        while (run.next < run.steps.size() && run.waited >= run.steps[run.next].wait) {
+            run.waited -= run.steps[run.next].wait;
+            data_.Timer += static_cast<float>(run.steps[run.next].seconds);
+            ++run.next;
+        }
+    }
+    std::erase_if(addTime_, [](const AddTimeRun& r) { return r.next >= r.steps.size(); });
+}
+
+void BoardGame::Boom(GameFailType type) {
+    if (data_.State != DravelinGameState::Gaming) return;
+    view_->OnBoom(type);
+    GameFail(type);
+}
+
+void BoardGame::OnItem4Enter() {
+    for (auto& b : data_.Boxes)
+        if (auto* c = b->FindProp<BoxColorChange>()) c->OnItem4Enter();
+}
+
+void BoardGame::OnItem4Exit(bool isExit) {
+    for (size_t i = 0; i < data_.Boxes.size(); ++i)
+        if (auto* c = data_.Boxes[i]->FindProp<BoxColorChange>()) c->OnItem4Exit(isExit);
 }

@@ -101,6 +101,15 @@ class BoardGame {
     void GamePursue() { --data_.PauseCount; }
     // When and how many seconds the add-time animation adds.
     static std::vector<AddTimeStep> AddTimeSchedule(int time);
+    // Gives seconds on that schedule, whatever the state of the level; the
+    // view shows the animation from the box (null for boosters).
+    void AddTimeAnim(int time, BoardBox* box, bool showAnime);
+    // A bomb went off (Boom or Boom2): only a level still in play fails, so
+    // two bombs at one moment fail it once.
+    void Boom(GameFailType type);
+    // The vacuum's start and end, for the kinds that wait for its end.
+    void OnItem4Enter();
+    void OnItem4Exit(bool isExit);
 
     // Where barrier records land on the plain doors (in door-list order).
     static std::vector<BarrierPlacement> PlaceBarrier(
@@ -112,6 +121,14 @@ class BoardGame {
     void BuildLinks();
     void BuildWoods();
     void AddHeld(BoardBox& box, BoardPoint groundPos);
+    void RunAddTime(float dt);
+
+    struct AddTimeRun {
+        std::vector<AddTimeStep> steps;
+        size_t next = 0;
+        float waited = 0;
+    };
+    std::vector<AddTimeRun> addTime_;
 
     LevelConfig config_;
     std::string fileName_;

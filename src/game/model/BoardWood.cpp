@@ -10,6 +10,18 @@ BoardWood::BoardWood(BoardGame& game, const LevelWoodConfig& config, int index, 
         for (const BoxOffset& o : shape->cells) offsets_.push_back(o.pos);
 }
 
+void BoardWood::Cover(DravelinGameData& data) {
+    for (Vec2i o : offsets_) {
+        Vec2i cell = Pos + o;
+        if (!data.CheckNode(cell)) continue;
+        MapNode& n = data.Node(cell);
+        if (!n.Obstacle) freed_.push_back(cell);
+        n.Obstacle = true;
+        n.WoodIndex = index_;
+        if (n.BoxIndex >= 0) SetBox(*data.Boxes[n.BoxIndex]);
+    }
+}
+
 void BoardWood::SetBox(BoardBox& box) {
     if (std::find(boxes_.begin(), boxes_.end(), &box) != boxes_.end()) return;
     boxes_.push_back(&box);
@@ -35,12 +47,10 @@ void BoardWood::Break() {
         game_->View().OnBoxVisible(*b, true);
         b->UnLock();
     }
-    for (Vec2i o : offsets_) {
-        if (!data.CheckNode(Pos + o)) continue;
-        MapNode& n = data.Node(Pos + o);
-        n.Obstacle = false;
-        n.WoodIndex = -1;
-    }
+    for (Vec2i o : offsets_)
+        if (data.CheckNode(Pos + o)) data.Node(Pos + o).WoodIndex = -1;
+    // A missing cell under the crate stays missing.
+    for (Vec2i cell : freed_) data.Node(cell).Obstacle = false;
 }
 
 void BoxMoveWood::Init(BoardBox& box, const std::vector<int>& propValue) {

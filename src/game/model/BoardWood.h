@@ -9,6 +9,7 @@
 
 class BoardBox;
 class BoardGame;
+class DravelinGameData;
 
 class BoardWood {
   public:
@@ -22,6 +23,8 @@ class BoardWood {
     bool IsRemoved() const { return isRemove_; }
     const std::vector<BoardBox*>& HeldBoxes() const { return boxes_; }
 
+    // Marks the covered cells as blocked and takes in the boxes standing there.
+    void Cover(DravelinGameData& data);
     void SetBox(BoardBox& box);
     // box is null for a hammer strike, which counts as one real exit.
     void OnOtherBoxExit(BoardBox* box, bool isRealExit);
@@ -32,6 +35,7 @@ class BoardWood {
     int id_;
     int index_;
     std::vector<Vec2i> offsets_;
+    std::vector<Vec2i> freed_;  // covered cells that were free before the crate
     std::vector<BoardBox*> boxes_;
     int count_;
     bool isRemove_ = false;
@@ -48,6 +52,8 @@ class BoxMoveWood : public IBoxProp {
     bool OnItem4Applied() override { return Strike(); }
     int PropCount() override { return count_; }
     int Component() const override { return 30; }
+    bool MarkShown() const override { return !isRemove_; }
+    std::string Label() const override { return std::to_string(count_); }
 
     int Count() const { return count_; }
     bool IsRemoved() const { return isRemove_; }

@@ -1,6 +1,6 @@
 #pragma once
-// The box-kind components this build can play, by template number
-// ("BoxProp{n}"). A level whose kinds need any other is refused.
+// The box-kind components by template number ("BoxProp{n}"). A level whose
+// kinds need one that is not here is refused.
 #include <functional>
 #include <memory>
 

@@ -11,6 +11,16 @@ class BoardExit;
 class BoardWood;
 class IBoxLink;
 
+enum class BoxEffect {
+    Flash,        // a counter dropped
+    IceBroken,    // the last ice layer cracked
+    Revealed,     // a hidden box shows its colour
+    ChainOpened,  // the last link of a chain fell
+    RopeCut,      // one rope was cut
+    Defused,      // a bomb will not go off any more
+    Swapped,      // a colour-change box swapped its colours
+};
+
 class IBoardView {
   public:
     virtual ~IBoardView() = default;
@@ -32,6 +42,14 @@ class IBoardView {
     virtual void OnLinkChanged(IBoxLink&) {}
     virtual void OnLinkRemoved(IBoxLink&) {}
     virtual void OnWoodChanged(BoardWood&) {}
+    // A box kind's moment the player should see and hear.
+    virtual void OnBoxEffect(BoardBox&, BoxEffect) {}
+    // A chain or rope box took the key or scissors of a box that is leaving.
+    virtual void OnBoxKeyTaken(BoardBox& /*taker*/, BoardBox& /*keyBox*/) {}
+    // A clock gave its seconds; the board adds them on its own schedule.
+    virtual void OnAddTime(BoardBox* /*box*/, int /*seconds*/, bool /*showAnime*/) {}
+    // A bomb went off: the level fails right after.
+    virtual void OnBoom(GameFailType) {}
     virtual void OnWin() {}
     virtual void OnFail(GameFailType) {}
     virtual void OnRevive(GameFailType) {}

@@ -2,6 +2,7 @@
 // What a box kind adds to a box: every question the board asks a box is
 // passed on to its components in order. A component with nothing to say keeps
 // the neutral answers below.
+#include <string>
 #include <vector>
 
 #include "game/model/BoardTypes.h"
@@ -38,8 +39,15 @@ class IBoxProp {
     virtual int PropCount() { return 0; }
     virtual void OnGameRevive(GameFailType /*type*/) {}
 
+    // Runs every frame the level runs, before its countdown (time bombs).
+    virtual void OnFrame(float /*dt*/) {}
+
     // The template number of this component ("BoxProp{n}"), 0 when it has none.
     virtual int Component() const = 0;
+    // What the board draws for it: whether its mark is still on the box, and
+    // the count on its label ("" for none).
+    virtual bool MarkShown() const { return true; }
+    virtual std::string Label() const { return ""; }
     virtual IKeyHolder* AsKey() { return nullptr; }
     virtual IKeyHolder* AsScissors() { return nullptr; }
 };

@@ -105,25 +105,14 @@ TEST(LevelParse, FixtureLevelsLoadAndBuild) {
     }
 }
 
-// Kinds whose components are not in this build are refused at load, naming the kind.
+// Every box kind loads; door kinds whose components are not in this build
+// are refused at load, naming the kind.
 TEST(LevelKinds, UnbuiltKindsAreRefusedByName) {
-    const std::vector<int> playable = {0, 8, 16, 26, 30};
     for (int k = 0; k < kBoxKindCount; ++k) {
         LevelConfig c = EmptyLevel(5, 5);
         AddBox(c, 1, GameColor::RED, {2, 2}, LevelBoxProp(k), {1, 101, 102});
-        bool ok = std::find(playable.begin(), playable.end(), k) != playable.end();
-        try {
-            BoardGame g(c, "lv_kind.json");
-            EXPECT_TRUE(ok) << BoxKindName(LevelBoxProp(k)) << " was accepted";
-        } catch (const LevelFormatError& e) {
-            EXPECT_FALSE(ok) << e.what();
-            EXPECT_NE(
-                std::string(e.what()).find(std::string("box kind ") + BoxKindName(LevelBoxProp(k))),
-                std::string::npos)
-                << e.what();
-            EXPECT_NE(std::string(e.what()).find("lv_kind.json: boxes[0].propType"),
-                      std::string::npos);
-        }
+        EXPECT_NO_THROW(BoardGame(c, "lv_kind.json")) << BoxKindName(LevelBoxProp(k));
+        EXPECT_TRUE(BoxPropRegistry::KindBuilt(LevelBoxProp(k))) << BoxKindName(LevelBoxProp(k));
     }
     const std::vector<int> doors = {0, 1, 2, 3, 5, 7, 8};
     for (int k = 0; k < kExitKindCount; ++k) {

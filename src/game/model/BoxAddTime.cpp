@@ -1,0 +1,17 @@
+#include "game/model/BoxAddTime.h"
+
+#include "game/model/BoardGame.h"
+
+void BoxAddTime::Init(BoardBox& box, const std::vector<int>& propValue) {
+    box_ = &box;
+    isRemove_ = false;
+    time_ = propValue.empty() ? 0 : propValue[0];
+}
+
+bool BoxAddTime::Take() {
+    if (isRemove_) return true;
+    isRemove_ = true;
+    box_->Game().View().OnBoxChanged(*box_);
+    box_->Game().AddTimeAnim(time_, box_, true);
+    return false;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A pinned box never moves and is never picked up; items still take it.
+#include "game/model/IBoxProp.h"
+
+class BoxPinned : public IBoxProp {
+  public:
+    void Init(BoardBox&, const std::vector<int>&) override {}
+    bool CanXMove() override { return false; }
+    bool CanYMove() override { return false; }
+    bool TrySelect() override { return false; }
+    int Component() const override { return 17; }
+};
