@@ -60,7 +60,7 @@ Reply MailService::Handle(const eng::JsonReader& body) {
     if (cmd == "load") return Load(openId);
     if (cmd == "read") return Mark(body, openId, kRead);
     if (cmd == "del") return Mark(body, openId, kDeleted);
-    if (cmd == "add") return AddFromRequest(body);
+    if (cmd == "add") return AddFromRequest(body, openId);
     body.Fail("unknown cmd");
     return Bad(body);
 }
@@ -112,7 +112,7 @@ Reply MailService::Mark(const eng::JsonReader& body, const std::string& openId, 
     return Reply::Of(GameServer::Code(GameServer::kSuccess));
 }
 
-Reply MailService::AddFromRequest(const eng::JsonReader& body) {
+Reply MailService::AddFromRequest(const eng::JsonReader& body, const std::string& sender) {
     std::string type, title, content, expire;
     std::vector<std::string> to;
     eng::Json rewards;
@@ -121,10 +121,13 @@ Reply MailService::AddFromRequest(const eng::JsonReader& body) {
     if (body.ok() && type != "user") body.Fail("emailType must be user");
     if (body.ok() && (to.empty() || !ValidRewards(rewards)))
         body.Fail("no receivers or bad rewards");
+    // A player's client mails rewards to that player only, never to others.
+    for (const std::string& receiver : to)
+        if (body.ok() && receiver != sender) body.Fail("a player mails only itself");
     if (!body.ok()) return Bad(body);
     ctx_.db.Begin();
     for (const std::string& receiver : to)
-        if (!receiver.empty()) Add(receiver, kUserMail, title, content, expire, rewards);
+        Add(receiver, kUserMail, title, content, expire, rewards);
     ctx_.db.Commit();
     return {200, "\"success\""};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The mail commands under /game/EmailApi: "load" answers the player's own
 // mails ("UMail") and the mails to every player ("GMail"); "read" and "del"
-// change their state for that player; "add" sends a mail to a list of
-// players and answers the bare JSON string "success".
+// change their state for that player; "add" sends a player a mail of its own
+// (every receiver must be the sender) and answers the bare JSON string
+// "success".
 #include "standin/ServiceTypes.h"
 
 namespace standin {
@@ -24,7 +25,7 @@ class MailService {
   private:
     Reply Load(const std::string& openId);
     Reply Mark(const eng::JsonReader& body, const std::string& openId, int status);
-    Reply AddFromRequest(const eng::JsonReader& body);
+    Reply AddFromRequest(const eng::JsonReader& body, const std::string& sender);
 
     ServiceContext ctx_;
 };

@@ -1,7 +1,9 @@
 // The home page's rules: what play does by level, the gift buttons, the
-// energy counter's size and the origins that count as back from a level.
+// energy counter's size, the origins that count as back from a level and the
+// week card's days made up by mail.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Clock.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/PowerPack.h"
 #include "meta/home/UI_HomePanel.h"
@@ -44,3 +46,39 @@ TEST(UI_HomePanel, OnlyTheLevelOriginsCountAsBackFromAGame) {
 }
 
 }  // namespace
+
+// Now: Wednesday 2026-03-11 10:00.
+TEST(HomePage, WeekCardDaysToMakeUpAtStartUp) {
+    auto at = [](int m, int d, int h = 0) {
+        return eng::FromLocalDateTime({2026, m, d, h, 0, 0, 0});
+    };
+    const int64_t now = at(3, 11, 10);
+    struct Case {
+        const char* name;
+        bool running;
+        int64_t end, claimed;
+        int days;  // 0: nothing to make up
+        int64_t first, last;
+    };
+    const Case cases[] = {
+        {"running, claimed today", true, at(3, 15, 12), at(3, 11, 8), 0, 0, 0},
+        {"running, claimed yesterday", true, at(3, 15, 12), at(3, 10, 9), 0, 0, 0},
+        {"running, claimed the day before", true, at(3, 15, 12), at(3, 9, 23), 1, at(3, 10),
+         at(3, 10)},
+        {"running, never claimed", true, at(3, 15, 12), 0, 3, at(3, 8), at(3, 10)},
+        {"ended, never claimed", false, at(3, 5, 20), 0, 8, at(2, 26), at(3, 5)},
+        {"ended, claimed on its last day", false, at(3, 5, 20), at(3, 5, 8), 0, 0, 0},
+        {"no card ever", false, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto r = HomePage::WeekCardReplenishFor(c.running, c.end, c.claimed, now);
+        if (c.days == 0) {
+            EXPECT_FALSE(r) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(r) << c.name;
+        EXPECT_EQ(r->days, c.days) << c.name;
+        EXPECT_EQ(r->firstDayMs, c.first) << c.name;
+        EXPECT_EQ(r->lastDayMs, c.last) << c.name;
+    }
+}

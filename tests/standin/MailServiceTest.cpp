@@ -14,13 +14,14 @@ class MailTest : public ServicesTest {
         if (!ids.is_null()) j["readMailIds"] = ids;
         return Game("EmailApi", j);
     }
-    std::string AddWeekCardMail(const std::string& openId, Json rewards) {
+    std::string AddWeekCardMail(const std::string& openId, Json rewards,
+                                const std::string& receiver = "") {
         Json j;
         j["cmd"] = "add";
         j["gameName"] = "Vorn_kyt";
         j["emailType"] = "user";
         j["openid"] = openId;
-        j["openIdArray"] = Json::array({openId});
+        j["openIdArray"] = Json::array({receiver.empty() ? openId : receiver});
         j["emailTitle"] = "周卡每日奖励补领";
         j["emailContent"] = "尊敬的周卡用户,6月3日[周卡每日奖励]未领取,特此补发,请领取.";
         j["expireTime"] = "2025-06-14T12:00";
@@ -78,6 +79,9 @@ TEST_F(MailTest, AddRefusesBadMailsWithoutTheSuccessText) {
               "\"success\"");
     EXPECT_NE(AddWeekCardMail("p1", Json::object()), "\"success\"");
     EXPECT_TRUE(Command("load", "p1")["UMail"].empty());
+    // Rewards go to the sender's own mailbox only.
+    EXPECT_NE(AddWeekCardMail("p1", Json::array(), "p2"), "\"success\"");
+    EXPECT_TRUE(Command("load", "p2")["UMail"].empty());
 }
 
 }  // namespace

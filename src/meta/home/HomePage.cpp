@@ -12,6 +12,7 @@
 #include "core/ObjCache.h"
 #include "core/PrepareInfo.h"
 #include "data/DataMgr.h"
+#include "data/EmailMgr.h"
 #include "data/EndlessMgr.h"
 #include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
@@ -24,6 +25,7 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_HomePanel.h"
 #include "platform/MyPlatformUtils.h"
+#include "platform/PlayerInfo.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
 
@@ -69,6 +71,7 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     }
     if (MyPlatformUtils::IsEditor()) SetActive(_objTest, true);
 
+    CheckWeekCardDailyEmail(from);
     StartRoutine(AsyncCheckPopDialog(from));
 
     bool exam = DontDestroy::Instance() && DontDestroy::Instance()->IsIOSExamMode();
@@ -77,6 +80,7 @@ void HomePage::Init(UI_HomePanel* homePanel) {
 
     UpdateFirstChargeVisible();
     CheckWeekCardRedPoint();
+    if (from == From::Boot && EmailMgr::Instance()) EmailMgr::Instance()->InitEmailList();
     CheckSavingPotRedPoint();
     CheckDailyRewardRedPoint();
 }
@@ -87,6 +91,38 @@ eng::Routine HomePage::AsyncCheckPopDialog(From) {
     co_await eng::WaitNextFrame();
     _lastShowDialog = false;
     if (_uiHomePanel) _uiHomePanel->DisableDontTouch();
+}
+
+std::optional<HomePage::WeekCardReplenish> HomePage::WeekCardReplenishFor(bool cardRunning,
+                                                                          int64_t endMs,
+                                                                          int64_t claimedMs,
+                                                                          int64_t nowMs) {
+    constexpr int64_t kDay = MyTimeUtils::kDayMs;
+    const int64_t today = eng::LocalDayStartMs(nowMs);
+    if (cardRunning && eng::LocalDayStartMs(claimedMs) == today) return std::nullopt;
+    if (!cardRunning && endMs < 1) return std::nullopt;
+    const int64_t startMs = endMs - MyTimeUtils::kWeekMs;
+    WeekCardReplenish r;
+    r.firstDayMs = claimedMs < startMs ? eng::LocalDayStartMs(startMs)
+                                       : eng::LocalDayStartMs(claimedMs) + kDay;
+    r.lastDayMs = cardRunning ? today - kDay : eng::LocalDayStartMs(endMs);
+    r.days = static_cast<int>((r.lastDayMs - r.firstDayMs) / kDay) + 1;
+    if (r.days < 1) return std::nullopt;
+    return r;
+}
+
+void HomePage::CheckWeekCardDailyEmail(From from) {
+    UserItemMgr* items = UserItemMgr::Instance();
+    EmailMgr* mail = EmailMgr::Instance();
+    if (from != From::Boot || !items || !mail) return;
+    auto replenish =
+        WeekCardReplenishFor(items->IsWeekCardValid(), PlayerInfo::Get().cachedLastWCEndTime,
+                             items->info().wcClaimedTimeMs, MyTimeUtils::Now());
+    if (!replenish) return;
+    MyLog::Info(eng::StrFormat("准备发送 周卡补领 replenishDay:{0}", replenish->days));
+    // The mail moves the last claim once the days are sent or granted.
+    mail->SendEmailForWCReplenish(replenish->days, MyTimeUtils::FromMs(replenish->firstDayMs),
+                                  MyTimeUtils::FromMs(replenish->lastDayMs));
 }
 
 void HomePage::UpdateBg(int bgIndex) {

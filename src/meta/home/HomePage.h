@@ -2,6 +2,9 @@
 // The middle page of the home screen: the background, the play button with
 // the level and its difficulty, and the entry buttons of the features, each
 // behind its own gate and with its own red point.
+#include <cstdint>
+#include <optional>
+
 #include "core/From.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -56,6 +59,15 @@ class HomePage : public eng::Component {
     // The gift buttons: the lucky gift above level 9, the supreme gift above 15.
     static bool ShowsXinYunLiBao(int level) { return level > 9; }
     static bool ShowsZhiZunLiBao(int level) { return level > 15; }
+    // The week card's days to make up by mail at start-up: from the card's
+    // start (or the day after the last claim) to yesterday while the card
+    // runs, to its last day once it has ended. Days are local midnights.
+    struct WeekCardReplenish {
+        int days = 0;
+        int64_t firstDayMs = 0, lastDayMs = 0;
+    };
+    static std::optional<WeekCardReplenish> WeekCardReplenishFor(bool cardRunning, int64_t endMs,
+                                                                 int64_t claimedMs, int64_t nowMs);
 
     static inline bool hasFirstChargeOpened = false;
     static inline bool hasWeekCardOpened = false;
@@ -71,6 +83,7 @@ class HomePage : public eng::Component {
     void UpdateBg(int bgIndex);
     eng::Routine AsyncLoadHomeBg(int bgIndex);
     eng::Routine AsyncCheckPopDialog(From from);
+    void CheckWeekCardDailyEmail(From from);
     static void Open(const PanelConfig& panel);
     static void SetActive(eng::GameObject* g, bool active);
 

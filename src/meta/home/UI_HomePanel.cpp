@@ -7,6 +7,7 @@
 #include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
 #include "core/MyUtils.h"
+#include "data/EmailMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -159,6 +160,7 @@ void UI_HomePanel::CheckMenuRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
     bool show = items && (items->YXQRedPointVisible() || items->SubscribeRedPointVisible() ||
                           items->AddToAppRedPointVisible() || items->AddToDesktopRedPointVisible());
+    if (EmailMgr* mail = EmailMgr::Instance()) show = show || mail->hasUnreadEmail;
     _objMenuRedPoint->SetActive(show);
 }
 
