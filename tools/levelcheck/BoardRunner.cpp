@@ -80,6 +80,8 @@ void BoardRunner::Settle() {
     // The rules wait for these animations only for what they show; the stuck
     // test runs once they are over, as the leaving animation's callback does.
     bool left = !leaving_.empty();
+    // Moving doors land a frame after the departure, long before any animation ends.
+    while (game_->HasDelayedWork()) game_->RunDelayedWork();
     for (BoardExit* exit : keysArriving_)
         if (auto* chain = dynamic_cast<ExitChain*>(exit->GetProp())) chain->KeyShown();
     keysArriving_.clear();

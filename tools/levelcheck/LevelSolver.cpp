@@ -124,7 +124,9 @@ uint64_t Search::Signature() {
             if (auto* a = dynamic_cast<ExitAutomatic*>(p)) mix(a->IsOpen());
             if (auto* f = dynamic_cast<ExitFrozen*>(p)) mix(f->FrozenCount());
             if (auto* c = dynamic_cast<ExitChain*>(p)) mix(c->ChainCount());
+            mix(p->Width());  // the band of a size-changing door
         }
+        for (auto& b : e->Barriers()) mix(b->GetObsIndex());
     }
     mix(static_cast<int>(board_->Data().Links.size()));
     return h;
@@ -173,7 +175,8 @@ bool Search::FindFreeing(int depth, std::vector<SolutionMove>& sequence) {
     }
     auto inLaneOf = [&](const BoardBox& b, Vec2i cell) {
         for (auto& e : data.Exits) {
-            if (e->Config.color != b.Color()) continue;
+            IExitProp* kind = e->GetProp();
+            if (e->Config.color != b.Color() && !(kind && kind->CheckColor(b.Color()))) continue;
             for (int i = 0; i < e->Config.width; ++i) {
                 Vec2i band = e->BandCell(i, 0);
                 if (e->Dir2().x == 0 ? band.x == cell.x : band.y == cell.y) return true;

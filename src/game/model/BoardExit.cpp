@@ -59,6 +59,37 @@ void BoardExit::SetExitPos(Vec2i startPos, int width) {
     Config.width = width;
 }
 
+void BoardExit::GetExitDir(Vec2i& startPos, Vec2i& dir1, Vec2i& dir2, int& size) const {
+    startPos = startNode_;
+    dir1 = dir1_;
+    dir2 = dir2_;
+    size = size_;
+}
+
+BoardExit& BoardExit::Neighbour(bool clockwise, int steps) const {
+    const auto& exits = game_->Data().Exits;
+    int n = static_cast<int>(exits.size());
+    int at = 0;
+    while (at < n && exits[at].get() != this) ++at;
+    int i = ((at + (clockwise ? -steps : steps)) % n + n) % n;
+    return *exits[i];
+}
+
+void BoardExit::ChangeColor(GameColor color) {
+    Config.color = color;
+    game_->View().OnExitChanged(*this);
+}
+
+void BoardExit::ShowStar() {
+    starShown_ = true;
+    game_->View().OnExitChanged(*this);
+}
+
+void BoardExit::HideEdge() {
+    edgeHidden_ = true;
+    game_->View().OnExitChanged(*this);
+}
+
 void BoardExit::InitProp() {
     if (Config.propType == LevelExitProp::Normal) return;
     std::unique_ptr<IExitProp> prop = ExitPropRegistry::Create(Config.propType);
@@ -108,19 +139,27 @@ bool BoardExit::CheckReturn(BoardBox& box) {
         if (axis == 1 && horizontal) return false;
         if (axis == 2 && !horizontal) return false;
     }
+    auto blockedAt = [&](int column) {
+        int n = 0;
+        for (auto& b : barriers_)
+            if (b->GetObsIndex() == column) ++n;
+        return n;
+    };
+    return PassesBand(game_->Data(), box, startNode_, dir1_, dir2_, Config.width, size_, blockedAt);
+}
+
+bool BoardExit::PassesBand(const DravelinGameData& data, BoardBox& box, Vec2i start, Vec2i dir1,
+                           Vec2i dir2, int width, int depth,
+                           const std::function<int(int)>& blockedAt) {
     std::vector<Vec2i> cells = box.CellsNow();
     auto has = [&](Vec2i q) { return std::find(cells.begin(), cells.end(), q) != cells.end(); };
     bool contact = false;
-    for (int i = 0; i < Config.width && !contact; ++i) contact = has(BandCell(i, 0));
+    for (int i = 0; i < width && !contact; ++i) contact = has(start + dir1 * i);
     if (!contact) return false;
-
-    const DravelinGameData& data = game_->Data();
-    for (int i = 0; i < Config.width; ++i) {
-        int blocked = 0;
-        for (auto& b : barriers_)
-            if (b->GetObsIndex() == i) ++blocked;
-        for (int j = 0; j < size_; ++j) {
-            Vec2i q = BandCell(i, j);
+    for (int i = 0; i < width; ++i) {
+        int blocked = blockedAt ? blockedAt(i) : 0;
+        for (int j = 0; j < depth; ++j) {
+            Vec2i q = start + dir1 * i + dir2 * j;
             auto it = std::find(cells.begin(), cells.end(), q);
             if (it != cells.end()) {
                 if (blocked > 0) return false;

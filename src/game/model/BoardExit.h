@@ -1,6 +1,7 @@
 #pragma once
 // A door: a band of cells on one edge of the board with a colour, its kind and
 // the barriers standing on it. Owns the leaving rule and the stuck-test answer.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/model/LevelConfig.h"
 
 class BoardGame;
+class DravelinGameData;
 
 class BoardExit {
   public:
@@ -30,6 +32,23 @@ class BoardExit {
     // Band cell (column i, depth j).
     Vec2i BandCell(int i, int j) const { return startNode_ + dir1_ * i + dir2_ * j; }
     void SetExitPos(Vec2i startPos, int width);
+    // The door `steps` places away in the door list: clockwise is towards
+    // the list's front, counter-clockwise towards its end, wrapping.
+    BoardExit& Neighbour(bool clockwise, int steps) const;
+    void GetExitDir(Vec2i& startPos, Vec2i& dir1, Vec2i& dir2, int& size) const;
+    // The band test shared by the door and the kinds with a band of their own:
+    // some box cell touches the band's first row, and each lies in a column
+    // with nothing before it (`blockedAt(column)` counts barriers standing there).
+    static bool PassesBand(const DravelinGameData& data, BoardBox& box, Vec2i start, Vec2i dir1,
+                           Vec2i dir2, int width, int depth,
+                           const std::function<int(int)>& blockedAt = {});
+
+    // Services the kinds use for their looks; the view reads them.
+    void ChangeColor(GameColor color);
+    void ShowStar();
+    bool StarShown() const { return starShown_; }
+    void HideEdge();
+    bool EdgeHidden() const { return edgeHidden_; }
 
     // Creates the kind component; throws LevelFormatError for a kind not built.
     void InitProp();
@@ -56,6 +75,8 @@ class BoardExit {
     BoardGame* game_;
     Vec2i dir1_, dir2_, startNode_;
     int size_ = 0;
+    bool starShown_ = false;
+    bool edgeHidden_ = false;
     std::unique_ptr<IExitProp> exitProp_;
     std::vector<std::unique_ptr<IExitProp>> barriers_;
 };

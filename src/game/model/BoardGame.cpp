@@ -6,7 +6,7 @@
 #include "game/model/BoxColorChange.h"
 #include "game/model/BoxKindTable.h"
 #include "game/model/BoxPropRegistry.h"
-#include "game/model/ExitPropRegistry.h"
+#include "game/model/ExitMoveDoor2.h"
 
 namespace {
 
@@ -27,11 +27,6 @@ void CheckKindsBuilt(const LevelConfig& c, const std::string& file) {
                 fail("boxes[" + std::to_string(i) + "].propType",
                      std::string("box kind ") + BoxKindName(kind) + " is not available yet");
     }
-    for (size_t i = 0; i < c.exits.size(); ++i)
-        if (!ExitPropRegistry::Has(c.exits[i].propType))
-            fail("exits[" + std::to_string(i) + "].propType",
-                 std::string("door kind ") + ExitKindName(c.exits[i].propType) +
-                     " is not available yet");
 }
 
 bool IsHorizontalDoor(LevelDirection d) {
@@ -99,6 +94,21 @@ void BoardGame::BuildExits() {
     }
     for (auto* list : {&bottom, &right, &top, &left})
         for (auto& e : *list) data_.Exits.push_back(std::move(e));
+    BuildBarriers();
+}
+
+void BoardGame::BuildBarriers() {
+    for (const LevelExitConfig& record : config_.exits) {
+        if (record.propType != LevelExitProp::MoveDoor2) continue;
+        for (const BarrierPlacement& at : PlaceBarrier(data_.Exits, record)) {
+            BoardExit& door = *data_.Exits[at.exit];
+            auto barrier = std::make_unique<ExitMoveDoor2>();
+            ExitMoveDoor2* raw = barrier.get();
+            door.SetProp(std::move(barrier));
+            raw->Init(door, record.propValue);
+            raw->SetIndex(at.index);
+        }
+    }
 }
 
 std::vector<BarrierPlacement> BoardGame::PlaceBarrier(
@@ -403,6 +413,25 @@ void BoardGame::OnBoxExit(BoardBox& box, ExitFlags flags) {
 
 void BoardGame::OnBoxExitAnimeEnd(BoardBox& box) {
     for (auto& exit : data_.Exits) exit->OnOtherBoxExitAnime(box.Color(), true);
+}
+
+void BoardGame::OnItem4End(GameColor color, bool tookBoxes) {
+    for (auto& exit : data_.Exits) {
+        if (tookBoxes) exit->OnOtherBoxExitAnime(color, false);
+        exit->OnItem4End(tookBoxes ? color : GameColor::GRAY);
+    }
+}
+
+void BoardGame::DelayOneFrame(std::function<void()> work) {
+    bool first = delayed_.empty();
+    delayed_.push_back(std::move(work));
+    if (first) view_->OnDelayedWork();
+}
+
+void BoardGame::RunDelayedWork() {
+    std::vector<std::function<void()>> work = std::move(delayed_);
+    delayed_.clear();
+    for (auto& w : work) w();
 }
 
 // ---- stuck test -----------------------------------------------------------

@@ -3,6 +3,7 @@
 // build from a checked level file, pick, drag (one physics step at a time),
 // drop, leave, test for a stuck board, count down, win, fail and revive.
 // Time always comes in from the caller.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,17 @@ class BoardGame {
     int CheckExits();
     void OnPointUp();
 
+    // The vacuum has ended: every door hears it, once, with the vacuumed
+    // colour (props call this after reporting each taken box through OnBoxExit).
+    void OnItem4End(GameColor color, bool tookBoxes);
+
+    // Work the door kinds put off by one frame (a moving door lands only
+    // after every door has heard the departure). The view runs it a frame
+    // later; tools and tests run it when they settle the board.
+    void DelayOneFrame(std::function<void()> work);
+    void RunDelayedWork();
+    bool HasDelayedWork() const { return !delayed_.empty(); }
+
     // Stuck test: true when some box can still use some door.
     bool CheckExitFail(GameFailType& failType);
     // The delayed stuck test's body: fails a stuck level that is still playing.
@@ -117,6 +129,7 @@ class BoardGame {
 
   private:
     void BuildExits();
+    void BuildBarriers();
     void BuildBoxes();
     void BuildLinks();
     void BuildWoods();
@@ -140,5 +153,6 @@ class BoardGame {
     std::vector<MoveBox> held_;
     std::vector<int> selectBoxesIndex_;
     std::vector<MoveNode> nodes_;  // reused by every drag step
+    std::vector<std::function<void()>> delayed_;
     GameFailType failType_ = GameFailType::None;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The door kinds this build can play. A level using any other is refused.
+// The door kinds by their level-file number: every kind of the format.
 #include <memory>
 
 #include "game/model/IExitProp.h"

@@ -10,6 +10,7 @@ class BoardBox;
 class BoardExit;
 class BoardWood;
 class IBoxLink;
+class IExitProp;
 
 enum class BoxEffect {
     Flash,        // a counter dropped
@@ -37,6 +38,11 @@ class IBoardView {
     virtual void OnBoxLeave(BoardExit&, BoardBox&) {}
     virtual void OnBoxExit(BoardBox&, ExitFlags) {}
     virtual void OnExitChanged(BoardExit&) {}
+    // A moving door or barrier went from one door to another (or stayed, when
+    // no door was free); the view moves its look along.
+    virtual void OnExitPropMoved(IExitProp&, BoardExit& /*from*/, BoardExit& /*to*/) {}
+    // Work was put off to the next frame: call BoardGame::RunDelayedWork then.
+    virtual void OnDelayedWork() {}
     // A chained door took a key; the view shows it and calls ExitChain::KeyShown.
     virtual void OnExitKeyTaken(BoardExit&, BoardBox& /*keyBox*/) {}
     virtual void OnLinkChanged(IBoxLink&) {}

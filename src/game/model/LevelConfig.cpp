@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/model/BoxKindTable.h"
+#include "game/model/ExitChangeSize.h"
 #include "game/model/ShapeCatalog.h"
 
 namespace {
@@ -140,6 +141,16 @@ void ReadExit(const Reader& r, const json& e, const std::string& path, LevelConf
     if (needsColors && x.changeColors.size() < 2)
         r.Fail(path + ".changeColors",
                std::string("needs two colours for kind ") + ExitKindName(x.propType));
+    bool sizeKind =
+        x.propType == LevelExitProp::SizeChange || x.propType == LevelExitProp::SizeColorChange;
+    if (sizeKind) {
+        // A narrow band of 0 cells passes nothing; one as wide as the door never narrows.
+        int narrow = SizeBandValue::Of(x.propValue).minSize;
+        if (narrow < 1 || narrow >= x.width)
+            r.Fail(path + ".propValue", "narrow width " + std::to_string(narrow) +
+                                            " must be at least 1 and below the door's width " +
+                                            std::to_string(x.width));
+    }
     c.exits.push_back(std::move(x));
 }
 

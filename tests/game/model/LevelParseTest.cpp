@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "BoardFixture.h"
@@ -58,6 +60,31 @@ const FaultCase kFaults[] = {
          j["exits"][0]["changeColors"] = {100};
      },
      "exits[0].changeColors: needs two colours for kind ColorChange"},
+    {"colour-and-size colours short",
+     [](json& j) {
+         j["exits"][0]["propType"] = 12;
+         j["exits"][0]["propValue"] = 1;
+     },
+     "exits[0].changeColors: needs two colours for kind SizeColorChange"},
+    {"narrow band of no cells",
+     [](json& j) {
+         j["exits"][0]["propType"] = 9;
+         j["exits"][0]["propValue"] = -10;
+     },
+     "exits[0].propValue: narrow width 0 must be at least 1"},
+    {"narrow band as wide as the door",
+     [](json& j) {
+         j["exits"][0]["propType"] = 12;
+         j["exits"][0]["propValue"] = 12;
+         j["exits"][0]["changeColors"] = {100, 101};
+     },
+     "exits[0].propValue: narrow width 2 must be at least 1 and below the door's width 2"},
+    {"narrow value of the lowest int",
+     [](json& j) {
+         j["exits"][0]["propType"] = 9;
+         j["exits"][0]["propValue"] = INT32_MIN;  // 2147483648 mod 10 is 8
+     },
+     "exits[0].propValue: narrow width 8"},
     {"wrong type", [](json& j) { j["time"] = "sixty"; }, ".time: must be an integer"},
     {"unknown wall", [](json& j) { j["walls"][0]["type"] = 13; }, "walls[0].type"},
     {"unknown box kind", [](json& j) { j["boxes"][0]["propType"] = 35; }, "boxes[0].propType"},
@@ -95,7 +122,9 @@ TEST(LevelParse, BrokenJsonAndMissingFileAreErrors) {
 }
 
 TEST(LevelParse, FixtureLevelsLoadAndBuild) {
-    for (const char* name : {"plain", "gates", "links", "crates", "doors", "stuck"}) {
+    for (const char* name :
+         {"plain", "gates", "links", "crates", "doors", "stuck", "door_change_color", "door_loop",
+          "door_move", "door_move_barrier", "door_change_size", "door_change_color_size"}) {
         std::string path =
             std::string(LUMORO_SOURCE_DIR) + "/tests/fixtures/levels/" + name + ".json";
         SCOPED_TRACE(path);
@@ -114,20 +143,24 @@ TEST(LevelKinds, UnbuiltKindsAreRefusedByName) {
         EXPECT_NO_THROW(BoardGame(c, "lv_kind.json")) << BoxKindName(LevelBoxProp(k));
         EXPECT_TRUE(BoxPropRegistry::KindBuilt(LevelBoxProp(k))) << BoxKindName(LevelBoxProp(k));
     }
-    const std::vector<int> doors = {0, 1, 2, 3, 5, 7, 8};
+}
+
+// Every door kind of the format builds, barriers included.
+TEST(LevelKinds, EveryDoorKindBuilds) {
     for (int k = 0; k < kExitKindCount; ++k) {
         LevelConfig c = EmptyLevel(5, 5);
-        AddDoor(c, LevelDirection::Up, 0, 2, GameColor::RED, LevelExitProp(k));
+        AddDoor(c, LevelDirection::Up, 0, 2, GameColor::RED, LevelExitProp(k), 1);
+        AddDoor(c, LevelDirection::Down, 0, 2, GameColor::RED);
         c.exits[0].changeColors = {GameColor::RED, GameColor::PINK};
-        bool ok = std::find(doors.begin(), doors.end(), k) != doors.end();
-        try {
-            BoardGame g(c, "lv_door.json");
-            EXPECT_TRUE(ok) << ExitKindName(LevelExitProp(k)) << " was accepted";
-        } catch (const LevelFormatError& e) {
-            EXPECT_FALSE(ok) << e.what();
-            EXPECT_NE(std::string(e.what()).find(ExitKindName(LevelExitProp(k))),
-                      std::string::npos);
-        }
+        // A barrier record stands on the plain door's first cell.
+        if (LevelExitProp(k) == LevelExitProp::MoveDoor2) c.exits[0].pos = c.exits[1].pos;
+        AddBox(c, 1, GameColor::RED, {2, 2});
+        BoardGame g(c, "lv_door.json");
+        LevelExitProp want =
+            LevelExitProp(k) == LevelExitProp::FrozenStar ? LevelExitProp::Star : LevelExitProp(k);
+        bool found = false;
+        for (auto& e : g.Data().Exits) found = found || e->PropType() == want;
+        EXPECT_TRUE(found) << ExitKindName(LevelExitProp(k));
     }
 }
 
