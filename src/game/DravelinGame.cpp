@@ -60,8 +60,8 @@ DravelinGame* DravelinGame::CreateLevelObject() {
 }
 
 std::vector<std::string> DravelinGame::LevelTemplates(const LevelConfig& config) {
-    std::vector<std::string> keys = {"ColorBlockGame", "BoardExit",   "BoardEdge",
-                                     "BoardMapClip",   "BoardGround", "colorObstacle"};
+    std::vector<std::string> keys = {"ColorBlockGame", "BoardExit",     "BoardEdge", "BoardMapClip",
+                                     "BoardGround",    "colorObstacle", "ExitStar",  "ExitClip"};
     std::set<int> components;
     for (const auto& b : config.boxes)
         for (int n : BoxKindTable::TemplatesOf(b.propType)) components.insert(n);
@@ -116,7 +116,12 @@ void DravelinGame::StartLevel(const LevelConfig& config, const std::string& file
     board_ = std::make_unique<BoardGame>(config, fileName);
     // Every colour the level can show, so no material is made mid-play.
     std::vector<GameColor> colors;
-    for (const auto& e : config.exits) colors.push_back(e.color);
+    for (const auto& e : config.exits) {
+        colors.push_back(e.color);
+        // Colours a door turns to during play: its list, or a loop door's second colour.
+        colors.insert(colors.end(), e.changeColors.begin(), e.changeColors.end());
+        if (e.propType == LevelExitProp::LoopDoor) colors.push_back(GameColor(e.propValue));
+    }
     for (const auto& b : board_->Data().Boxes) colors.push_back(b->Color());
     for (GameColor c : board_->Data().GetSceneBoxesColor(true)) colors.push_back(c);
     colors.push_back(GameColor::GRAY);
@@ -311,6 +316,21 @@ void DravelinGame::OnLinkChanged(IBoxLink& link) {
                 for (auto& c : go->children())
                     if (auto* text = c->GetComponent<eng::WorldText>())
                         text->SetText(std::to_string(counted->Count()));
+}
+
+void DravelinGame::OnExitPropMoved(IExitProp& prop, BoardExit& from, BoardExit& to) {
+    Services().PlayDoorMove();
+    DravelinGameExit* a = ExitView(from);
+    DravelinGameExit* b = ExitView(to);
+    if (a && b) b->AdoptPropView(a->TakePropView(prop));
+    if (a && a != b) a->Refresh();
+}
+
+void DravelinGame::OnDelayedWork() {
+    StartRoutine([](DravelinGame* self) -> eng::Routine {
+        co_await eng::WaitNextFrame();
+        self->board_->RunDelayedWork();
+    }(this));
 }
 
 void DravelinGame::OnLinkRemoved(IBoxLink& link) {

@@ -82,6 +82,8 @@ class DravelinGame : public eng::Component, public IBoardView {
     void OnExitChanged(BoardExit& exit) override;
     void OnExitKeyTaken(BoardExit& exit, BoardBox& keyBox) override;
     void OnLinkChanged(IBoxLink& link) override;
+    void OnExitPropMoved(IExitProp& prop, BoardExit& from, BoardExit& to) override;
+    void OnDelayedWork() override;
     void OnLinkRemoved(IBoxLink& link) override;
     void OnWoodChanged(BoardWood& wood) override;
     void OnBoxEffect(BoardBox& box, BoxEffect effect) override;

@@ -4,40 +4,31 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/BoardPiece.h"
 #include "game/DravelinBox.h"
 #include "game/DravelinGame.h"
 #include "game/DravelinGameScene.h"
 #include "game/DravelinMatRes.h"
+#include "game/ExitPropView.h"
 #include "game/GameRes.h"
 #include "game/PuzzleServices.h"
 #include "game/model/SimpleExitProps.h"
 
-void ExitPropView::Describe(eng::ComponentFields& f) {
-    f.Add("stretch", &ExitPropView::stretch);
+namespace {
+bool TurnedDoor(LevelDirection d) {
+    return d == LevelDirection::Down || d == LevelDirection::Right;
 }
-
-void ExitPropView::Place(int width) {
-    float w = static_cast<float>(width);
-    if (stretch)
-        transform()->SetLocalScale({w, 1, 1});
-    else
-        transform()->SetLocalPosition({w * 0.5f, 0, 0});
-}
-
-void ExitPropView::Refresh(const IExitProp& prop) {
-    bool shown = true;
-    if (auto* a = dynamic_cast<const ExitAutomatic*>(&prop)) shown = !a->ShowIsOpen();
-    if (auto* c = dynamic_cast<const ExitChain*>(&prop)) shown = c->ShowCount() > 0;
-    if (auto* f = dynamic_cast<const ExitFrozen*>(&prop)) shown = !f->IsRemoved();
-    gameObject()->SetActive(shown);
-}
+}  // namespace
 
 void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, DravelinMatRes& res) {
     model_ = &model;
+    scene_ = &scene;
     res_ = &res;
     int width = model.Config.width;
     float w = static_cast<float>(width);
+    bool turned = TurnedDoor(model.Config.direction);
     auto* exitModel = eng::GameObject::Create("exitModel", transform());
     exitModel_ = exitModel->transform();
     auto* edge = eng::GameObject::Create("edge", exitModel_);
@@ -45,31 +36,126 @@ void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, Dravelin
                                                   res.GetColorMat(model.Config.color));
     auto* arrow = eng::GameObject::Create("arrow", exitModel_);
     arrow->transform()->SetLocalPosition({w * 0.5f, 0, 0});
+    // The arrow's tip points into the board; doors facing down or right turn it round.
+    eng::MeshPtr arrowMesh = eng::Mesh::Box({0.3f, 0.06f, 0.1f}, {0, 0.2f, 0});
     arrow_ =
-        arrow->AddComponent<eng::MeshRenderer>(eng::Mesh::Box({0.3f, 0.06f, 0.16f}, {0, 0.2f, 0}),
-                                               res.GetArrowColorMat(model.Config.color));
-    if (IExitProp* prop = model.GetProp()) {
-        eng::GameObject* look =
-            GameRes::Create("ExitProp" + std::to_string(prop->Kind()), exitModel_);
-        propView_ = look->GetComponent<ExitPropView>();
-        if (!propView_) propView_ = look->AddComponent<ExitPropView>();
-        propView_->Place(width);
+        arrow->AddComponent<eng::MeshRenderer>(arrowMesh, res.GetArrowColorMat(model.Config.color));
+    if (turned) arrow->transform()->SetLocalEulerAngles({0, 180, 0});
+
+    // The opening shown while boxes leave: a dark slot across the band.
+    PieceLook slot;
+    slot.size = {1, 0.02f, 0.5f};
+    slot.center = {0.5f, 0.01f, 0.25f};
+    slot.color = eng::Color::FromHex(0x1E1828);
+    exitClip_ = BoardPiece::Create("ExitClip", transform(), slot)->gameObject();
+    exitClip_->transform()->SetLocalScale({w, 1, turned ? -1.0f : 1.0f});
+    if (turned) exitClip_->transform()->SetLocalPosition({0, 0, -0.25f});
+    exitClip_->SetActive(false);
+
+    // One leave effect per band cell, in band order.
+    for (int i = 0; i < width; ++i) {
+        auto* fx = eng::GameObject::Create("fxExit" + std::to_string(i), transform());
+        fx->transform()->SetLocalPosition({i + 0.5f, 0.1f, 0});
+        if (turned) fx->transform()->SetLocalEulerAngles({0, 180, 0});
+        auto* ps = fx->AddComponent<eng::ParticleSystem>();
+        ps->looping = true;
+        ps->rateOverTime = 30;
+        ps->startLifetime = 0.35f;
+        ps->startSpeed = 1.2f;
+        ps->startSize = 0.08f;
+        ps->radius = 0.3f;
+        ps->material = res.GetColorMat(model.Config.color);
+        fxs_.push_back(ps);
     }
+
+    if (IExitProp* prop = model.GetProp()) CreatePropView(*prop);
+    for (auto& b : model.Barriers()) CreatePropView(*b);
     Refresh();
 }
 
+void DravelinGameExit::CreatePropView(IExitProp& prop) {
+    eng::GameObject* look = GameRes::Create("ExitProp" + std::to_string(prop.Kind()), exitModel_);
+    ExitPropView* view = look->GetComponent<ExitPropView>();
+    if (!view) view = look->AddComponent<ExitPropView>();
+    propViews_.push_back(view);
+    view->Setup(*this, prop);
+}
+
+ExitPropView* DravelinGameExit::PropView(const IExitProp& prop) const {
+    for (ExitPropView* v : propViews_)
+        if (v->Prop() == &prop) return v;
+    return nullptr;
+}
+
+ExitPropView* DravelinGameExit::TakePropView(const IExitProp& prop) {
+    ExitPropView* v = PropView(prop);
+    std::erase(propViews_, v);
+    return v;
+}
+
+void DravelinGameExit::AdoptPropView(ExitPropView* view) {
+    if (!view) return;
+    view->transform()->SetParent(exitModel_, true);
+    propViews_.push_back(view);
+    view->OnMoved(*this);
+    Refresh();
+}
+
+eng::Vec3 DravelinGameExit::BandPoint(float along) const {
+    return transform()->position() + transform()->right() * along;
+}
+
 void DravelinGameExit::Refresh() {
-    IExitProp* prop = model_->GetProp();
-    if (propView_ && prop) propView_->Refresh(*prop);
-    auto* frozen = dynamic_cast<ExitFrozen*>(prop);
+    bool hidden = model_->EdgeHidden();
+    edge_->gameObject()->SetActive(!hidden);
+    arrow_->gameObject()->SetActive(!hidden);
+    for (ExitPropView* v : propViews_) v->Refresh();
     GameColor color = model_->Config.color;
-    edge_->SetSharedMaterial(frozen && !frozen->IsRemoved() ? res_->GetFrozenMat()
-                                                            : res_->GetColorMat(color));
-    arrow_->SetSharedMaterial(res_->GetArrowColorMat(color));
+    IExitProp* main = model_->GetProp();
+    if (ExitPropView* v = main ? PropView(*main) : nullptr) color = v->DoorColor(color);
+    ShowColor(color);
+    if (model_->StarShown() && !star_) {
+        PieceLook look;
+        look.size = {0.2f, 0.1f, 0.2f};
+        look.center = {0, 0.36f, 0};
+        look.color = eng::Color::FromHex(0xFFD54F);
+        star_ = BoardPiece::Create("ExitStar", exitModel_, look)->gameObject();
+        star_->transform()->SetLocalPosition({model_->Config.width * 0.5f, 0, 0});
+    }
+}
+
+void DravelinGameExit::ChangeColor(GameColor color) {
+    shown_ = GameColor::NONE;
+    ShowColor(color);
+}
+
+void DravelinGameExit::ShowColor(GameColor color) {
+    auto* frozen = dynamic_cast<ExitFrozen*>(model_->GetProp());
+    bool iced = frozen && !frozen->IsRemoved();
+    edge_->SetSharedMaterial(iced ? res_->GetFrozenMat() : res_->GetColorMat(color));
+    arrow_->SetSharedMaterial(iced ? res_->GetFrozenMat() : res_->GetArrowColorMat(color));
+    if (color == shown_) return;
+    shown_ = color;
+    for (eng::ParticleSystem* fx : fxs_) fx->material = res_->GetColorMat(color);
+}
+
+bool DravelinGameExit::ClipShown() const {
+    return exitClip_->activeSelf();
 }
 
 void DravelinGameExit::BoxExit(DravelinBox* box, std::function<void()> callback) {
     StartRoutine(AsyncExit(box, std::move(callback)));
+}
+
+void DravelinGameExit::PlayCellEffects(const BoardBox& box, eng::Vec3 at3) {
+    for (eng::ParticleSystem* fx : fxs_) fx->Stop();
+    // The cells the box is crossing the door's frame with.
+    Vec2i at{static_cast<int>(at3.x), static_cast<int>(at3.z)};
+    for (Vec2i o : box.Offsets()) {
+        Vec2i q = at + o - model_->Dir2();
+        for (int i = 0; i < model_->Config.width; ++i)
+            if (q == model_->BandCell(i, 0) - model_->Dir2()) fxs_[i]->Play();
+    }
 }
 
 eng::Routine DravelinGameExit::AsyncExit(DravelinBox* box, std::function<void()> callback) {
@@ -82,6 +168,7 @@ eng::Routine DravelinGameExit::AsyncExit(DravelinBox* box, std::function<void()>
 
     PuzzleServices::Current().LongVibrate();
     PuzzleServices::Current().PlayBoxBroken();
+    exitClip_->SetActive(true);
     bool horizontal = model_->Config.direction == LevelDirection::Up ||
                       model_->Config.direction == LevelDirection::Down;
     int depth = horizontal ? m.Size().y : m.Size().x;
@@ -89,12 +176,20 @@ eng::Routine DravelinGameExit::AsyncExit(DravelinBox* box, std::function<void()>
     float run = depth + 0.5f;
     eng::Vec3 from = box->transform()->position();
     eng::DOMove(box->transform(), from + eng::Vec3{out.x * run, 0, out.y * run}, run * 0.3f);
-    co_await eng::WaitSeconds(depth * 0.3 + 0.15);
+    for (int k = 0; k < depth; ++k) {
+        PlayCellEffects(m, box->transform()->position());
+        co_await eng::WaitSeconds(0.3);
+    }
+    for (eng::ParticleSystem* fx : fxs_) fx->Stop();
+    co_await eng::WaitSeconds(0.15);
 
     box->gameObject()->SetActive(false);
     std::erase(boxes_, box);
     if (DravelinGame::Instance) DravelinGame::Instance->OnBoxExitAnimeEnd(m);
     if (IExitProp* prop = model_->GetProp()) prop->OnBoxExitAnimeEnd();
     if (callback) callback();
-    if (boxes_.empty()) eng::DOLocalMove(exitModel_, {0, 0, 0}, 0.2f);
+    if (boxes_.empty()) {
+        exitClip_->SetActive(false);
+        eng::DOLocalMove(exitModel_, {0, 0, 0}, 0.2f);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The drawn door: its coloured edge, arrow, opening and kind marks, and the
-// leaving animation of the boxes that go through it.
+// The drawn door: its coloured edge, arrow, opening and per-cell leave
+// effects, its star, the looks of its kind and barriers, and the leaving
+// animation of the boxes that go through it.
 #include <functional>
 #include <vector>
 
@@ -11,20 +12,11 @@
 class DravelinBox;
 class DravelinGameScene;
 class DravelinMatRes;
+class ExitPropView;
 namespace eng {
 class ComponentFields;
-}
-
-// The look of a door kind ("ExitProp{n}"): shown while its kind says so
-// (a star always, a shutter while shut, a chain while locked, ice while iced).
-class ExitPropView : public eng::Component {
-  public:
-    const char* TypeName() const override { return "ExitPropView"; }
-    static void Describe(eng::ComponentFields& f);
-    bool stretch = false;  // scaled to the door's width, else stood at its middle
-    void Place(int width);
-    void Refresh(const IExitProp& prop);
-};
+class ParticleSystem;
+}  // namespace eng
 
 class DravelinGameExit : public eng::Component {
   public:
@@ -32,22 +24,46 @@ class DravelinGameExit : public eng::Component {
     static void Describe(eng::ComponentFields&) {}
     void Init(BoardExit& model, DravelinGameScene& scene, DravelinMatRes& res);
     BoardExit* Model() const { return model_; }
+    DravelinGameScene& Scene() const { return *scene_; }
+    DravelinMatRes& Res() const { return *res_; }
     eng::MeshRenderer* EdgeRenderer() const { return edge_; }
+    eng::MeshRenderer* ArrowRenderer() const { return arrow_; }
+    // The door's moving model: kinds hang their looks under it.
+    eng::Transform* ExitModel() const { return exitModel_; }
+    // The middle of the band in world space, and a point `along` cells from its first cell.
+    eng::Vec3 BandPoint(float along) const;
 
     // Starts the leaving animation as a routine on the door; `callback` runs
     // when the box is gone.
     void BoxExit(DravelinBox* box, std::function<void()> callback);
     eng::Routine AsyncExit(DravelinBox* box, std::function<void()> callback);
     bool IsOpening() const { return !boxes_.empty(); }
-    // Redraws the kind marks and colours from the model.
+    bool ClipShown() const;
+    // Redraws the kind looks and colours from the model.
     void Refresh();
+    // The door's own look takes `color` now (edge, arrow, leave effects).
+    void ChangeColor(GameColor color);
+
+    // Looks of moving kinds travel from door to door.
+    ExitPropView* TakePropView(const IExitProp& prop);
+    void AdoptPropView(ExitPropView* view);
+    ExitPropView* PropView(const IExitProp& prop) const;
 
   private:
+    void CreatePropView(IExitProp& prop);
+    void ShowColor(GameColor color);
+    void PlayCellEffects(const BoardBox& box, eng::Vec3 at);
+
     BoardExit* model_ = nullptr;
+    DravelinGameScene* scene_ = nullptr;
     DravelinMatRes* res_ = nullptr;
     eng::MeshRenderer* edge_ = nullptr;
     eng::MeshRenderer* arrow_ = nullptr;
     eng::Transform* exitModel_ = nullptr;
-    ExitPropView* propView_ = nullptr;
+    eng::GameObject* exitClip_ = nullptr;
+    eng::GameObject* star_ = nullptr;
+    std::vector<eng::ParticleSystem*> fxs_;
+    std::vector<ExitPropView*> propViews_;
     std::vector<DravelinBox*> boxes_;
+    GameColor shown_ = GameColor::NONE;
 };

@@ -20,6 +20,10 @@
 #include "game/DravelinGameExit.h"
 #include "game/DravelinGameScene.h"
 #include "game/DravelinMatRes.h"
+#include "game/ExitColorViews.h"
+#include "game/ExitMoveDoorView.h"
+#include "game/ExitPropView.h"
+#include "game/ExitSizeViews.h"
 
 namespace GameRes {
 
@@ -117,6 +121,11 @@ void RegisterComponents() {
     r.Register<DravelinGameExit>("DravelinGameExit");
     r.Register<ExitPropView>("ExitPropView");
     r.Register<BoxPropView>("BoxPropView");
+    r.Register<ExitMoveDoorView>("ExitMoveDoorView");
+    r.Register<ExitMoveDoor2View>("ExitMoveDoor2View");
+    r.Register<ExitChangeColorView>("ExitChangeColorView");
+    r.Register<ExitLoopView>("ExitLoopView");
+    r.Register<ExitChangeSizeView>("ExitChangeSizeView");
     r.Register<DravelinGameScene>("DravelinGameScene");
     r.Register<DravelinMatRes>("DravelinMatRes");
     r.Register<PostEffectOutline>("PostEffectOutline");

@@ -25,6 +25,7 @@ class PuzzleServices {
     virtual void PlayScissors() {}
     virtual void PlayLinkBroken() {}
     virtual void PlayWoodBroken() {}
+    virtual void PlayDoorMove() {}
     // MyPlatformUtils
     virtual void Vibrate() {}
     virtual void LongVibrate() {}

@@ -30,11 +30,33 @@ def kind_mark(name, stretch, **look):
     return node
 
 
-def with_star(name, base, height):
-    """A kind that also lets star boxes through: its own mark plus a star."""
-    star = piece("star", size=[0.14, 0.1, 0.14], center=[0.5, height, 0], color="#FFD54F")
-    return {"name": name, "components": [{"type": "ExitPropView", "stretch": True}],
-            "children": [base, star]}
+def node(name, children, components=None):
+    return {"name": name, "components": components or [], "children": children}
+
+
+def at(n, position, scale=None):
+    n["pos"] = position
+    if scale:
+        n["scale"] = scale
+    return n
+
+
+def view(name, component, children):
+    return node(name, children, [{"type": component}])
+
+
+def counted(name, base):
+    """A kind that waits for a count: its mark and the count on a label."""
+    label = at(node("count", [], [{"type": "WorldText", "color": "#263238", "height": 0.32,
+                                   "pixelSize": 48}]), [0.5, 0.5, -0.2])
+    return node(name, [base, label], [{"type": "ExitPropView", "stretch": True}])
+
+
+def size_marks(d):
+    """d chevrons, one over each cell that opens or closes, centred on the set."""
+    marks = [at(piece("mark%d" % i, size=[0.16, 0.05, 0.2], center=[0.08, 0.42, 0],
+                      color="#FFFFFF"), [i - (d - 1) / 2.0, 0, 0]) for i in range(d)]
+    return node("arrows%d" % d, marks)
 
 
 def label(height=0.5, pos=(0, 0.03, 0), color="#FFFFFF"):
@@ -138,19 +160,49 @@ def templates():
     for n, node in box_kinds().items():
         t["BoxProp%d" % n] = node
     t["BoardExit"] = {"name": "BoardExit", "components": [{"type": "DravelinGameExit"}]}
-    # Door kinds: a mark on the door, shown while the kind says so.
-    t["ExitProp1"] = kind_mark("ExitProp1", False, size=[0.28, 0.1, 0.28], center=[0, 0.32, 0],
-                               color="#FFD54F")
+    # Door kinds: a look on the door, posed by its view from the kind's state.
+    # The door itself draws the star of the star kinds.
+    t["ExitStar"] = piece("ExitStar", size=[0.2, 0.1, 0.2], center=[0, 0.36, 0], color="#FFD54F")
+    t["ExitClip"] = piece("ExitClip", size=[1, 0.02, 0.5], center=[0.5, 0.01, 0.25],
+                          color="#1E1828")
+    t["ExitProp1"] = {"name": "ExitProp1", "components": [{"type": "ExitPropView"}]}
     t["ExitProp2"] = kind_mark("ExitProp2", True, size=[0.96, 0.4, 0.12], center=[0.5, 0.2, 0],
                                color="#607D8B")
-    t["ExitProp3"] = kind_mark("ExitProp3", True, size=[0.98, 0.3, 0.3], center=[0.5, 0.15, 0],
-                               color="#CFEFFF")
-    t["ExitProp5"] = with_star("ExitProp5", piece("ice", size=[0.98, 0.3, 0.3],
-                                                   center=[0.5, 0.15, 0], color="#CFEFFF"), 0.36)
-    t["ExitProp7"] = kind_mark("ExitProp7", True, size=[0.9, 0.12, 0.08], center=[0.5, 0.3, 0.1],
-                               color="#5D4037")
-    t["ExitProp8"] = with_star("ExitProp8", piece("shutter", size=[0.96, 0.4, 0.12],
-                                                   center=[0.5, 0.2, 0], color="#607D8B"), 0.46)
+    t["ExitProp3"] = counted("ExitProp3", piece("ice", size=[0.98, 0.3, 0.3],
+                                                center=[0.5, 0.15, 0], color="#CFEFFF"))
+    t["ExitProp5"] = counted("ExitProp5", piece("ice", size=[0.98, 0.3, 0.3],
+                                                center=[0.5, 0.15, 0], color="#CFEFFF"))
+    t["ExitProp7"] = counted("ExitProp7", piece("chain", size=[0.9, 0.12, 0.08],
+                                                center=[0.5, 0.3, 0.1], color="#5D4037"))
+    t["ExitProp8"] = kind_mark("ExitProp8", True, size=[0.96, 0.4, 0.12], center=[0.5, 0.2, 0],
+                               color="#607D8B")
+    # The lid over a whole door and its arrow, pointing the way it will jump.
+    t["ExitProp4"] = view("ExitProp4", "ExitMoveDoorView", [
+        piece("model", size=[1, 0.42, 0.5], center=[0, 0.21, 0], color="#455A64"),
+        node("arrow", [piece("tip", size=[0.34, 0.06, 0.14], center=[0.12, 0.45, 0],
+                             color="#ECEFF1")])])
+    t["ExitProp11"] = view("ExitProp11", "ExitMoveDoor2View", [
+        piece("model", size=[0.8, 0.5, 0.42], center=[0, 0.25, 0], color="#37474F")])
+    # Colour cycling: two end markers and the sweep band.
+    t["ExitProp6"] = view("ExitProp6", "ExitChangeColorView", [
+        at(piece("l", size=[0.16, 0.32, 0.34], center=[0, 0.16, 0]), [0.12, 0, 0]),
+        piece("r", size=[0.16, 0.32, 0.34], center=[0, 0.16, 0]),
+        piece("edge", size=[1, 0.05, 0.3], center=[0.5, 0.24, 0])])
+    # Loop door: the colour now and the next one side by side, and its arrow.
+    t["ExitProp10"] = view("ExitProp10", "ExitLoopView", [
+        at(piece("now"), [0, 0, -0.125], scale=[1, 1, 0.5]),
+        at(piece("next"), [0, 0, 0.125], scale=[1, 1, 0.5]),
+        piece("arrow", size=[0.3, 0.06, 0.1], center=[0, 0.2, 0])])
+    # Size-changing doors: the band in force, the cover over the closed cells,
+    # the arrow and a set of size marks per width difference.
+    size_parts = [piece("edge"),
+                  piece("telescopic", size=[1, 0.34, 0.46], center=[0.5, 0.17, 0],
+                        color="#78909C"),
+                  piece("arrow", size=[0.3, 0.06, 0.1], center=[0, 0.2, 0])]
+    size_parts += [size_marks(d) for d in range(1, 9)]
+    t["ExitProp9"] = view("ExitProp9", "ExitChangeSizeView", size_parts)
+    t["ExitProp12"] = view("ExitProp12", "ExitChangeSizeView", size_parts + [
+        piece("hint", size=[1, 0.06, 0.1], center=[0.5, 0.3, -0.28])])
     t["colorObstacle"] = {"name": "colorObstacle",
                           "components": [{"type": "DravelinColorObstacle", "railHeight": 0.3}]}
     t["BoardEdge"] = piece("BoardEdge", color="#6D5A8C")
