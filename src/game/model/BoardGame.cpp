@@ -415,13 +415,6 @@ void BoardGame::OnBoxExitAnimeEnd(BoardBox& box) {
     for (auto& exit : data_.Exits) exit->OnOtherBoxExitAnime(box.Color(), true);
 }
 
-void BoardGame::OnItem4End(GameColor color, bool tookBoxes) {
-    for (auto& exit : data_.Exits) {
-        if (tookBoxes) exit->OnOtherBoxExitAnime(color, false);
-        exit->OnItem4End(tookBoxes ? color : GameColor::GRAY);
-    }
-}
-
 void BoardGame::DelayOneFrame(std::function<void()> work) {
     bool first = delayed_.empty();
     delayed_.push_back(std::move(work));

@@ -83,10 +83,6 @@ class BoardGame {
     int CheckExits();
     void OnPointUp();
 
-    // The vacuum has ended: every door hears it, once, with the vacuumed
-    // colour (props call this after reporting each taken box through OnBoxExit).
-    void OnItem4End(GameColor color, bool tookBoxes);
-
     // Work the door kinds put off by one frame (a moving door lands only
     // after every door has heard the departure). The view runs it a frame
     // later; tools and tests run it when they settle the board.

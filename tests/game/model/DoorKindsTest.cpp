@@ -9,6 +9,7 @@
 #include "game/model/ExitLoop.h"
 #include "game/model/ExitMoveDoor.h"
 #include "game/model/ExitMoveDoor2.h"
+#include "game/model/PropStrike.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(ChangeColorDoor, VacuumChangesOnceAtItsEnd) {
     auto* door = Kind<ExitChangeColor>(g, 0);
     for (int i = 0; i < 3; ++i) g.OnBoxExit(*g.Data().Boxes[i], {true, true, false});
     EXPECT_EQ(door->Changes(), 0);
-    g.OnItem4End(C::RED, true);
+    PropStrike::VacuumEnd(g, C::RED, true);
     EXPECT_EQ(door->Changes(), 1);
     EXPECT_EQ(door->Current(), C::PINK);
     EXPECT_EQ(door->Next(), C::GREEN);
@@ -349,7 +350,7 @@ TEST(ChangeSizeDoor, VacuumOfTwoLeavesTheBandAsItWas) {
     BoardGame g(c, "lv.json");
     auto* size = Kind<ExitChangeSize>(g, 0);
     for (auto& b : g.Data().Boxes) g.OnBoxExit(*b, {true, true, false});
-    g.OnItem4End(C::PINK, true);
+    PropStrike::VacuumEnd(g, C::PINK, true);
     EXPECT_TRUE(size->IsMinSize());
     EXPECT_EQ(size->Changes(), 1);  // one animation at the vacuum's end
 }
