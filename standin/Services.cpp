@@ -27,6 +27,7 @@ Services::Services(ServicesConfig config, std::unique_ptr<ServicesDb> db)
       game_({*db_, config_}),
       mail_({*db_, config_}),
       partner_({*db_, config_}),
+      pay_({*db_, config_}),
       outside_({*db_, config_}) {}
 
 // A new database gets the mails to every player and the redeem codes of the
@@ -96,6 +97,7 @@ Reply Services::Route(const Request& r) {
     if (!body.IsObject()) body.Fail("body is not a JSON object");
     if (path == "/partner/partnerApi")
         return r.method == "POST" ? partner_.Handle(body) : Reply::WrongMethod();
+    if (path == "/pay/order") return r.method == "POST" ? pay_.Handle(body) : Reply::WrongMethod();
     if (path == "/wechat/contentcheck/game_nickname_avatar_check")
         return r.method == "POST" ? outside_.ContentCheck(body) : Reply::WrongMethod();
     if (path == "/prax/Exchange/drawAwards")

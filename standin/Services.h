@@ -4,7 +4,8 @@
 // <dataDir>/services.db and survives restarts.
 //
 // Paths: /game/<login|upload|pass|rank|rankHistory|rankAward|wxuser|wxshare|
-// getShareFriends|EmailApi> (percent-encoded JSON), /partner/partnerApi, and
+// getShareFriends|EmailApi> (percent-encoded JSON), /partner/partnerApi,
+// /pay/order (PayService.h), and
 // the outside services listed in OutsideServices.h.
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "standin/MailService.h"
 #include "standin/OutsideServices.h"
 #include "standin/PartnerService.h"
+#include "standin/PayService.h"
 #include "standin/ServiceTypes.h"
 
 namespace standin {
@@ -35,6 +37,7 @@ class Services {
     GameServer game_;
     MailService mail_;
     PartnerService partner_;
+    PayService pay_;
     OutsideServices outside_;
     std::mutex mutex_;
 };

@@ -22,6 +22,11 @@ std::function<void()>& RestartHook() {
     return hook;
 }
 
+DesktopHost::PaySheetHook& PayHook() {
+    static DesktopHost::PaySheetHook hook;
+    return hook;
+}
+
 void Reply(const char* method, std::string argument) {
     if (Engine::Exists()) Engine::Get().SendMessage(kHostReplyObject, method, std::move(argument));
 }
@@ -81,22 +86,80 @@ void DesktopHost::SignIn(const std::string& openId) {
     body["openid"] = openId;
     auto request = HttpRequest::Post(JoinPath(options_.partnerUrl, "partnerApi"), JsonWrite(body));
     request.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
-    HttpClient& http = options_.http ? *options_.http : HttpClient::Current();
     const std::string appId = options_.appId;
-    http.Send(std::move(request), [openId, appId](const HttpResponse& response) {
+    Http().Send(
+        std::move(request), [openId, appId, tokenOut = token_](const HttpResponse& response) {
+            int code = -1;
+            std::string token;
+            auto r = JsonReader::Parse(response.body);
+            if (response.ok) r.Req("code", code).Opt("token", token);
+            if (!response.ok || !r.ok() || code != 0 || token.empty()) {
+                Log::Error("===>desktop sign-in failed: " +
+                           (response.ok ? (r.ok() ? "code " + std::to_string(code) : r.error())
+                                        : response.error));
+                Reply("ReceiveLogin", "0");
+                return;
+            }
+            *tokenOut = token;
+            Reply("ReceiveLogin", "1");
+            Reply("OnZVLoginSuccess", openId + "|" + token + "|" + appId);
+        });
+}
+
+HttpClient& DesktopHost::Http() {
+    return options_.http ? *options_.http : HttpClient::Current();
+}
+
+void DesktopHost::pay(const std::string& orderId, const std::string& productId,
+                      const std::string& productName, const std::string& price) {
+    Log::Info("host: pay order " + orderId + " product " + productId);
+    PaySheet sheet{orderId, productId, productName, price};
+    auto answer = [sheet](const char* status) {
+        Reply(kPayResultMessage, sheet.orderId + "|" + sheet.productId + "|" + status);
+    };
+    if (!PayHook()) {
+        Log::Error("===>host: no payment sheet to show");
+        answer(kPayFailed);
+        return;
+    }
+    // The sheet may answer after this host is gone (a restart): the reply
+    // then still reaches the game through the engine.
+    std::weak_ptr<std::string> alive = token_;
+    DesktopHost* self = this;
+    PayHook()(sheet, [sheet, answer, alive, self](bool paid) {
+        if (!paid) return answer(kPayCancelled);
+        if (alive.expired()) return answer(kPayFailed);
+        self->RecordPaid(sheet);
+    });
+}
+
+void DesktopHost::RecordPaid(const PaySheet& sheet) {
+    auto answer = [sheet](const char* status) {
+        Reply(kPayResultMessage, sheet.orderId + "|" + sheet.productId + "|" + status);
+    };
+    if (options_.payUrl.empty() || token_->empty()) {
+        Log::Error("===>host: pay: no pay service or not signed in");
+        return answer(kPayFailed);
+    }
+    Json body;
+    body["api"] = "pay";
+    body["token"] = *token_;
+    body["orderId"] = sheet.orderId;
+    body["productId"] = sheet.productId;
+    body["price"] = sheet.price;
+    auto request = HttpRequest::Post(JoinPath(options_.payUrl, "order"), JsonWrite(body));
+    request.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
+    Http().Send(std::move(request), [answer](const HttpResponse& response) {
         int code = -1;
-        std::string token;
         auto r = JsonReader::Parse(response.body);
-        if (response.ok) r.Req("code", code).Opt("token", token);
-        if (!response.ok || !r.ok() || code != 0 || token.empty()) {
-            Log::Error("===>desktop sign-in failed: " +
+        if (response.ok) r.Req("code", code);
+        if (!response.ok || !r.ok() || code != 0) {
+            Log::Error("===>host: the store refused the payment: " +
                        (response.ok ? (r.ok() ? "code " + std::to_string(code) : r.error())
                                     : response.error));
-            Reply("ReceiveLogin", "0");
-            return;
+            return answer(kPayFailed);
         }
-        Reply("ReceiveLogin", "1");
-        Reply("OnZVLoginSuccess", openId + "|" + token + "|" + appId);
+        answer(kPayPaid);
     });
 }
 
@@ -127,10 +190,15 @@ void DesktopHost::SetRestartHook(std::function<void()> hook) {
     RestartHook() = std::move(hook);
 }
 
+void DesktopHost::SetPaySheetHook(PaySheetHook hook) {
+    PayHook() = std::move(hook);
+}
+
 std::shared_ptr<DesktopHost> DesktopHost::InstallFromSettings() {
     const Settings& s = Settings::Instance();
-    auto host = std::make_shared<DesktopHost>(Options{
-        s.DataDir(), s.Get(setting::kPartnerServiceUrl), s.Get(setting::kHostAppId), nullptr});
+    auto host = std::make_shared<DesktopHost>(
+        Options{s.DataDir(), s.Get(setting::kPartnerServiceUrl), s.Get(setting::kHostAppId),
+                nullptr, s.Get(setting::kPayServiceUrl)});
     HostActivityClass::SetStatic(HostActivityClass::kActivityField, host);
     return host;
 }

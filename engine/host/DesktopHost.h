@@ -8,6 +8,11 @@
 //   reportEnter  logs the entry (level and first launch time).
 //   restartApp   restarts the game's scene flow in-process at the end of the
 //                frame, through the hook the game sets.
+//   pay          shows the payment sheet the game sets (product and price,
+//                pay and cancel); a paid order is recorded with the store's
+//                stand-in (the pay service, signed with the account's token)
+//                before "OnPayResult" answers "paid"; a cancel answers
+//                "cancelled", a refused or unreachable store "failed".
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +30,7 @@ class DesktopHost : public HostActivity {
         std::string partnerUrl;  // the partner service's base; "partnerApi" is joined on
         std::string appId;
         HttpClient* http = nullptr;  // HttpClient::Current() when null
+        std::string payUrl;          // the pay service's base; "order" is joined on
     };
 
     explicit DesktopHost(Options options);
@@ -35,6 +41,8 @@ class DesktopHost : public HostActivity {
     bool isLogDebug() override { return false; }
     void showYinSi() override;
     void showUser() override;
+    void pay(const std::string& orderId, const std::string& productId,
+             const std::string& productName, const std::string& price) override;
 
     // The desktop account's open id, made once and kept in the data folder;
     // empty when the folder cannot be written.
@@ -43,13 +51,24 @@ class DesktopHost : public HostActivity {
     // What restartApp runs; the game sets it to start its scene flow afresh.
     static void SetRestartHook(std::function<void()> hook);
 
+    // The payment sheet: the game draws it in its own style and answers true
+    // for pay, false for cancel. Without one every payment fails.
+    struct PaySheet {
+        std::string orderId, productId, productName, price;
+    };
+    using PaySheetHook = std::function<void(const PaySheet&, std::function<void(bool pay)>)>;
+    static void SetPaySheetHook(PaySheetHook hook);
+
     // A host made from the settings (data folder, partner service, app id),
     // installed in the activity field.
     static std::shared_ptr<DesktopHost> InstallFromSettings();
 
   private:
     void SignIn(const std::string& openId);
+    void RecordPaid(const PaySheet& sheet);
+    HttpClient& Http();
     Options options_;
+    std::shared_ptr<std::string> token_ = std::make_shared<std::string>();
 };
 
 }  // namespace eng

@@ -35,6 +35,12 @@ void FakeHostActivity::showUser() {
     Record("showUser", "showUser");
 }
 
+void FakeHostActivity::pay(const std::string& orderId, const std::string& productId,
+                           const std::string& productName, const std::string& price) {
+    Record("pay", "pay(" + orderId + "," + productId + "," + productName + "," + price + ")");
+    if (onPay) onPay(orderId, productId);
+}
+
 std::shared_ptr<FakeHostActivity> FakeHostActivity::Install() {
     auto host = std::make_shared<FakeHostActivity>();
     HostActivityClass::SetStatic(HostActivityClass::kActivityField, host);
@@ -49,6 +55,11 @@ void FakeHostActivity::ReplySignIn(const std::string& openId, const std::string&
 
 void FakeHostActivity::ReplySignInFailed() {
     Send("ReceiveLogin", "0");
+}
+
+void FakeHostActivity::ReplyPay(const std::string& orderId, const std::string& productId,
+                                const std::string& status) {
+    Send(kPayResultMessage, orderId + "|" + productId + "|" + status);
 }
 
 void FakeHostActivity::Send(const std::string& method, const std::string& argument) {

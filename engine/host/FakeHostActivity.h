@@ -20,6 +20,9 @@ class FakeHostActivity : public HostActivity {
     std::vector<std::string> calls;
     std::function<void()> onLogin;
     std::function<void()> onRestart;
+    // Runs on every pay call with the order and product ids (a test answers
+    // with ReplyPay now or later, once or twice).
+    std::function<void(const std::string& orderId, const std::string& productId)> onPay;
     bool logDebug = false;
     std::set<std::string> missing;  // methods that throw HostBridgeError
 
@@ -29,6 +32,8 @@ class FakeHostActivity : public HostActivity {
     bool isLogDebug() override;
     void showYinSi() override;
     void showUser() override;
+    void pay(const std::string& orderId, const std::string& productId,
+             const std::string& productName, const std::string& price) override;
 
     // Makes a fake and puts it in the activity field.
     static std::shared_ptr<FakeHostActivity> Install();
@@ -37,6 +42,9 @@ class FakeHostActivity : public HostActivity {
     static void ReplySignIn(const std::string& openId, const std::string& token,
                             const std::string& appId);
     static void ReplySignInFailed();
+    // status: kPayPaid, kPayCancelled or kPayFailed.
+    static void ReplyPay(const std::string& orderId, const std::string& productId,
+                         const std::string& status);
     static void Send(const std::string& method, const std::string& argument = "");
 
   private:

@@ -39,6 +39,10 @@ void HostActivity::showYinSi() {
 void HostActivity::showUser() {
     Missing("showUser");
 }
+void HostActivity::pay(const std::string&, const std::string&, const std::string&,
+                       const std::string&) {
+    Missing("pay");
+}
 
 std::shared_ptr<HostActivity> HostActivityClass::GetStatic(const std::string& field) {
     auto it = Fields().find(field);
@@ -81,6 +85,9 @@ std::string HostActivityClass::Call(const std::string& method,
     } else if (method == "showUser") {
         arity(0);
         activity->showUser();
+    } else if (method == "pay") {
+        arity(4);
+        activity->pay(args[0], args[1], args[2], args[3]);
     } else {
         ThrowMissing(method.c_str());
     }

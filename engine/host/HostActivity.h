@@ -24,6 +24,11 @@ class HostBridgeError : public std::runtime_error {
 
 // Where the host's replies go.
 inline constexpr const char* kHostReplyObject = "DontDestroy";
+// The payment's answer and its three outcomes.
+inline constexpr const char* kPayResultMessage = "OnPayResult";
+inline constexpr const char* kPayPaid = "paid";
+inline constexpr const char* kPayCancelled = "cancelled";
+inline constexpr const char* kPayFailed = "failed";
 
 // The activity's Java methods. A host that does not have one throws
 // HostBridgeError, as the bridge does on Android.
@@ -36,6 +41,10 @@ class HostActivity {
     virtual bool isLogDebug();
     virtual void showYinSi();
     virtual void showUser();
+    // The store's payment of one product; the host answers "OnPayResult"
+    // with "orderId|productId|paid", "...|cancelled" or "...|failed".
+    virtual void pay(const std::string& orderId, const std::string& productId,
+                     const std::string& productName, const std::string& price);
 
   protected:
     [[noreturn]] static void Missing(const char* method);

@@ -18,6 +18,8 @@ inline constexpr const char* kServices = "services";            // base of the s
 inline constexpr const char* kGameServerUrl = "gameServerUrl";  // game server base, no trailing /
 inline constexpr const char* kPartnerServiceUrl = "partnerServiceUrl";  // joined with "partnerApi"
 inline constexpr const char* kRemoteConfigUrl = "remoteConfigUrl";      // full address of the file
+inline constexpr const char* kPayServiceUrl =
+    "payServiceUrl";  // the store's orders, joined with "order"
 inline constexpr const char* kContentCheckHost = "contentCheckHost";  // joined with the check path
 inline constexpr const char* kIpLookupHost = "ipLookupHost";          // joined with the lookup path
 inline constexpr const char* kRedeemHost = "redeemHost";  // joined with the exchange path

@@ -14,6 +14,7 @@
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
 #include "core/ObjCache.h"
+#include "core/PurchaseMgr.h"
 #include "core/SceneMgr.h"
 #include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
@@ -87,6 +88,7 @@ eng::GameObject* DontDestroy::CreateBootObject(const eng::Prefab* bootTemplate) 
     go->AddComponent<RacingMgr>();
     go->AddComponent<EndlessMgr>();
     go->AddComponent<SavingPotMgr>();
+    go->AddComponent<PurchaseMgr>();
     go->AddComponent<AssetRefMgrString>();
     go->AddComponent<ResCache>();
     go->AddComponent<ManualCache>();

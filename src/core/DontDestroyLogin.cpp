@@ -74,6 +74,7 @@ void DontDestroy::OnZVLoginSuccess(const std::string& combinedParams) {
         MyLog::Error("===>token is empty!");
         return;
     }
+    player.loginToken = token;
     MyLog::Info("===> OnZVLoginSuccess Called!");
     const std::string verified = MyPlatformUtils::GetString(kVerifiedOpenIdKey, "");
     isForceNeedGetServiceData = !verified.empty() && verified != openId;

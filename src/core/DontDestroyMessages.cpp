@@ -4,7 +4,9 @@
 #include "core/EventMgr.h"
 #include "core/MyLog.h"
 #include "core/ObjCache.h"
+#include "core/PurchaseMgr.h"
 #include "data/DataMgr.h"
+#include "engine/host/HostActivity.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/KeyValueStore.h"
 #include "net/MyHttp.h"
@@ -31,7 +33,9 @@ bool DontDestroy::OnMessage(std::string_view method, const std::string& argument
         OutUserAccount(argument);
     else if (method == "UpdateInviteInfo")
         UpdateInviteInfo(argument);
-    else if (method == "OnApplicationPause")
+    else if (method == eng::kPayResultMessage) {
+        if (PurchaseMgr* purchases = PurchaseMgr::Instance()) purchases->OnPayResult(argument);
+    } else if (method == "OnApplicationPause")
         argument == "1" ? OnEnterBackground() : OnEnterForceground();
     else
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The one save document. Its JSON keys are its field names, in this order.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/FeatureInfos.h"
@@ -31,6 +32,10 @@ struct GameData {
     HeadInfo headInfo;
     SavingPotInfo savingPotInfo;
     RaceInfo raceInfo;
+    // Purchase orders already delivered (PurchaseMgr): saved with the goods
+    // they granted, so an order answered twice or again after a restart
+    // grants nothing more.
+    std::vector<std::string> iapOrderIds;
     bool levelEncode = false;
 
     // Average of historicalLevelVideos rounded to 2 decimals (ties to even); 0 when empty.
@@ -61,6 +66,7 @@ struct GameData {
         v("headInfo", headInfo);
         v("savingPotInfo", savingPotInfo);
         v("raceInfo", raceInfo);
+        v("iapOrderIds", iapOrderIds);
         v("levelEncode", levelEncode);
     }
 };

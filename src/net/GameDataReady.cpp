@@ -3,6 +3,7 @@
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
 #include "data/BadgeMgr.h"
+#include "core/PurchaseMgr.h"
 #include "data/DataMgr.h"
 #include "data/EmailMgr.h"
 #include "data/EndlessMgr.h"
@@ -44,5 +45,8 @@ void DataMgr::OnGameDataReady() {
     }
     if (DontDestroy* boot = DontDestroy::Instance()) boot->GetRankAwardInfo();
     player.InitSubscribeInfo();
+    // Orders paid while the game was down are delivered now that the
+    // managers and the tables are up.
+    if (PurchaseMgr* purchases = PurchaseMgr::Instance()) purchases->RecoverPaidOrders();
     MyPlatformUtils::WXInfo("OnGameDataReady end");
 }

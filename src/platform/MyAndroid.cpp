@@ -50,3 +50,8 @@ void MyAndroid::CallYinSi() {
 void MyAndroid::CallUser() {
     Call("showUser");
 }
+
+void MyAndroid::Pay(const std::string& orderId, int productId, const std::string& productName,
+                    int priceYuan) {
+    Call("pay", {orderId, std::to_string(productId), productName, std::to_string(priceYuan)});
+}

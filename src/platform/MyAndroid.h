@@ -25,6 +25,10 @@ class MyAndroid {
     static bool IsLogDebug();
     static void CallYinSi();
     static void CallUser();
+    // Asks the host's store to take the payment of one order; the answer
+    // comes later as the message "OnPayResult".
+    static void Pay(const std::string& orderId, int productId, const std::string& productName,
+                    int priceYuan);
     static bool CanExecAndroid() { return true; }
     static void Vibrate(int64_t) {}
 

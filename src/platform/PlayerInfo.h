@@ -21,6 +21,9 @@ class PlayerInfo {
     int hotSceneValue = 0;
     int coldSceneValue = 0;
     std::string sessionKey;
+    // The sign-in token, in memory only and never logged: the store's
+    // stand-in knows the player by it.
+    std::string loginToken;
     bool localIsNewUser = false;
     std::string version;
     bool isNewUser = false;

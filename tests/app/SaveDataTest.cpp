@@ -35,7 +35,7 @@ TEST_F(SaveData, RoundTripKeepsFieldOrderAndIgnoresUnknownKeys) {
     const auto j = nlohmann::ordered_json::parse(text);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    ASSERT_EQ(keys.size(), 24u);
+    ASSERT_EQ(keys.size(), 25u);
     EXPECT_EQ(keys.front(), "level");
     EXPECT_EQ(keys[16], "userItemInfo");
     EXPECT_EQ(keys.back(), "levelEncode");

@@ -159,4 +159,60 @@ TEST_F(ServicesTest, DesktopSignInTokenPassesThePartnerCheck) {
     EXPECT_EQ(answer["openid"], host.OpenId());
 }
 
+// The desktop host's payment sheet: pay records the order with the store's
+// stand-in under the signed-in player before answering "paid"; cancel
+// records nothing.
+TEST_F(ServicesTest, DesktopPaymentRecordsThePaidOrderForThePlayer) {
+    Serving serving(*services);
+    ASSERT_GT(serving.port, 0);
+    const std::string base = serving.Base();
+    eng::Engine engine;
+    eng::HttpClient http;
+    http.AttachTo(engine);
+    auto* inbox = eng::GameObject::Create(eng::kHostReplyObject)->AddComponent<HostInbox>();
+    eng::DesktopHost host(
+        {dir.File("user"), base + "partner", "lumoro-desktop", &http, base + "pay"});
+    std::vector<eng::DesktopHost::PaySheet> shown;
+    bool answerPay = true;
+    eng::DesktopHost::SetPaySheetHook(
+        [&](const eng::DesktopHost::PaySheet& sheet, std::function<void(bool)> answer) {
+            shown.push_back(sheet);
+            answer(answerPay);
+        });
+    auto waitFor = [&](size_t count) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (inbox->messages.size() < count && std::chrono::steady_clock::now() < deadline) {
+            engine.Step(1.0 / 60);
+            http.Poll(5);
+        }
+        return inbox->messages.size() >= count;
+    };
+    host.login();
+    ASSERT_TRUE(waitFor(2));
+    const std::string account = inbox->messages[1].second;
+    const std::string token =
+        account.substr(account.find('|') + 1, account.rfind('|') - account.find('|') - 1);
+
+    host.pay("o1", "1001", "1200金币", "6");
+    ASSERT_TRUE(waitFor(3));
+    EXPECT_EQ(inbox->messages[2].first, "OnPayResult");
+    EXPECT_EQ(inbox->messages[2].second, "o1|1001|paid");
+    answerPay = false;
+    host.pay("o2", "1002", "3900金币", "18");
+    ASSERT_TRUE(waitFor(4));
+    EXPECT_EQ(inbox->messages[3].second, "o2|1002|cancelled");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].productName, "3900金币");
+    EXPECT_EQ(shown[1].price, "18");
+    eng::DesktopHost::SetPaySheetHook(nullptr);
+
+    Json list;
+    list["api"] = "list";
+    list["token"] = token;
+    Json orders = Raw("/pay/order", list)["orders"];
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["orderId"], "o1");
+    EXPECT_EQ(orders[0]["productId"], 1001);
+}
+
 }  // namespace
