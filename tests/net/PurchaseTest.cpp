@@ -30,7 +30,8 @@ class Purchases : public NetTest {
         eng::HostActivityClass::SetStatic(eng::HostActivityClass::kActivityField, nullptr);
     }
     // The boot object up to data ready, with the shell for the product effects.
-    void Boot() {
+    // The store's list at data ready is answered empty unless the test answers it.
+    void Boot(bool emptyStore = true) {
         DontDestroy::CreateBootObject();
         Frames(1);  // the boot routine starts loading the tables
         for (int i = 0; i < 30 && !ConfigMgr::Instance()->isConfigReady(); ++i) Frames(1);
@@ -38,9 +39,12 @@ class Purchases : public NetTest {
         items = UserItemMgr::Instance();
         power = PowerMgr::Instance();
         purchases = PurchaseMgr::Instance();
-        items->Init();
-        power->Init();
         PlayerInfo::Get().loginToken = "tok";
+        DataMgr::Instance()->OnGameDataReady();
+        Frames(1);
+        if (emptyStore) {
+            ASSERT_TRUE(transport->Reply(kStore, R"({"code":0,"orders":[]})"));
+        }
         if (!App::Instance()) App::CreateShell();
         delivered = 0;
         EventMgr::Instance()->OnIAPBuySuccess.Add([this](int) { ++delivered; });
@@ -56,6 +60,15 @@ class Purchases : public NetTest {
         eng::FakeHostActivity::ReplyPay(order.substr(0, order.find('|')),
                                         order.substr(order.find('|') + 1), status);
         Frames(2);
+    }
+    static constexpr const char* kStore = "pay.test/pay/order";
+    // Requests to the store with this api.
+    size_t StoreCalls(const std::string& api) const {
+        size_t n = 0;
+        for (const auto& sent : transport->sent)
+            n += sent.request.url.find(kStore) != std::string::npos &&
+                 sent.request.body.find("\"api\":\"" + api + "\"") != std::string::npos;
+        return n;
     }
     static std::string IdOf(const std::string& order) { return order.substr(0, order.find('|')); }
     size_t GoodsDialogs(int productId) {
@@ -96,7 +109,7 @@ TEST_F(Purchases, APaidCoinPackIsDeliveredOnceAndSavedWithItsOrder) {
     EXPECT_EQ(SavedIapCount(), 1);
     EXPECT_TRUE(store->GetString(DataMgr::kPrefGameData).find(IdOf(order)) != std::string::npos);
     // The store hears of the delivery.
-    EXPECT_EQ(transport->Count("pay.test/pay/order"), 1u);
+    EXPECT_EQ(StoreCalls("deliver"), 1u);
 
     // The same answer again, now or a while later, grants nothing more.
     Answer(order, eng::kPayPaid);
@@ -161,8 +174,8 @@ TEST_F(Purchases, EveryProductFamilyDeliversItsGoodsAndEffects) {
              EXPECT_EQ(PowerMgr::kAutoRecoveryMaxPower, 8);
          }},
         {9001, [&] { EXPECT_EQ(DataMgr::GameData().savingPotInfo.buyCount, 1); }},
-        {3001, [&] { EXPECT_EQ(items->GetPropCount(3003), hammers + 1); }},
         {6001, [&] { EXPECT_EQ(items->GetPropCount(3001), freezes + 2); }},
+        {3001, [&] { EXPECT_EQ(items->GetPropCount(3003), hammers + 1); }},
         {4001, [&] { EXPECT_TRUE(log.Contains("战令礼包 购买成功! vipType:1")); }},
     };
     int count = 0;
@@ -191,14 +204,11 @@ TEST_F(Purchases, AnOrderPaidBeforeARestartIsDeliveredAfterIt) {
     Frames(1);
     DataMgr::Shutdown();
     DataMgr::Init();
-    Boot();
-    Frames(1);
     // Data ready asks the store for paid orders the save lacks.
-    purchases->RecoverPaidOrders();
-    Frames(1);
+    Boot(false);
     const std::string list =
         "{\"code\":0,\"orders\":[{\"orderId\":\"" + IdOf(order) + "\",\"productId\":1003}]}";
-    ASSERT_TRUE(transport->Reply("pay.test/pay/order", list));
+    ASSERT_TRUE(transport->Reply(kStore, list));
     Frames(2);
     EXPECT_EQ(items->GetCoin(), coins + 6800);
     EXPECT_EQ(DataMgr::GameData().user_iap_count, 1);
@@ -206,7 +216,7 @@ TEST_F(Purchases, AnOrderPaidBeforeARestartIsDeliveredAfterIt) {
     Answer(order, eng::kPayPaid);
     purchases->RecoverPaidOrders();
     Frames(1);
-    while (transport->Reply("pay.test/pay/order", list)) Frames(1);
+    while (transport->Reply(kStore, list)) Frames(1);
     EXPECT_EQ(items->GetCoin(), coins + 6800);
     EXPECT_EQ(DataMgr::GameData().user_iap_count, 1);
 }
