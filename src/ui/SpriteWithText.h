@@ -1,0 +1,33 @@
+#pragma once
+// A reward's icon with its count: "X{0}", or "{0}m" for the kinds counted in
+// minutes; avatars and frames load their picture and read "X1".
+#include <any>
+
+#include "data/RewardPair.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+class ComponentFields;
+class Image;
+class Text;
+}  // namespace eng
+
+class SpriteWithText : public eng::Component {
+  public:
+    const char* TypeName() const override { return "SpriteWithText"; }
+
+    void Init(const RewardPair& rewardPair);
+    // "{0}m" for 2001, 3006 and 3008 (minutes), "X{0}" otherwise; "X1" for 7000 and 7001.
+    static std::string CountText(const RewardPair& rewardPair);
+
+    eng::Image* imgIcon() const { return _imgIcon; }
+    eng::Text* lbText() const { return _lbText; }
+    // Whatever the owner attaches.
+    std::any objExtra;
+
+    static void Describe(eng::ComponentFields& f);
+
+  private:
+    eng::Image* _imgIcon = nullptr;
+    eng::Text* _lbText = nullptr;
+};
