@@ -14,6 +14,7 @@
 #include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "game/screens/UI_GamePanel.h"
+#include "game/screens/UI_TutorialDialog.h"
 #include "net/MyHttp.h"
 #include "platform/KDReport.h"
 #include "platform/MyPlatformUtils.h"
@@ -189,5 +190,22 @@ void AppPuzzleServices::OpenWinPanel() {
 
 // The win and fail screens close themselves once their next step has begun.
 void AppPuzzleServices::CloseLevelPanels() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->ClosePanel(UIConfig::UI_GamePanel);
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return;
+    ui->ClosePanel(UIConfig::UI_GuideDialog);
+    ui->ClosePanel(UIConfig::UI_GamePrepareAnim);
+    ui->ClosePanel(UIConfig::UI_GamePanel);
+}
+
+int AppPuzzleServices::OpenTutorialFor(int level) {
+    TutorialInfo info;
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui || !UI_TutorialDialog::IsTutorialLevel(level, info)) return -1;
+    ui->AsyncOpenPanel(UIConfig::UI_TutorialDialog,
+                       std::make_shared<PanelData<int>>(static_cast<int>(info.tutorialId)));
+    return static_cast<int>(info.tutorialId);
+}
+
+void AppPuzzleServices::OpenGuide() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->AsyncOpenPanel(UIConfig::UI_GuideDialog);
 }

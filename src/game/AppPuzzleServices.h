@@ -45,4 +45,6 @@ class AppPuzzleServices : public PuzzleServices {
     void OpenRevivePanel(GameFailType failType) override;
     void OpenWinPanel() override;
     void CloseLevelPanels() override;
+    int OpenTutorialFor(int level) override;
+    void OpenGuide() override;
 };

@@ -20,6 +20,7 @@
 #include "game/GameRes.h"
 #include "game/PuzzleServices.h"
 #include "game/model/BoxKindTable.h"
+#include "game/boosters/DravelinGamePrepare.h"
 #include "game/model/SimpleExitProps.h"
 
 DravelinGame* DravelinGame::Instance = nullptr;
@@ -56,6 +57,7 @@ DravelinGame* DravelinGame::CreateLevelObject() {
     Ensure<DravelinGameScene>(go);
     Ensure<DravelinMatRes>(go);
     Ensure<PostEffectOutline>(go);
+    Ensure<DravelinGamePrepare>(go);
     return Ensure<DravelinGame>(go);
 }
 
@@ -174,8 +176,24 @@ void DravelinGame::BuildObjects() {
 }
 
 void DravelinGame::OnGameStart() {
-    // Tutorials and the first-level guide open from here once those screens exist.
-    Services().AddLevelReplayCount();
+    auto* prepare = gameObject()->GetComponent<DravelinGamePrepare>();
+    // A replay shows neither the tutorial nor the guide.
+    if (Services().AddLevelReplayCount() > 1) {
+        if (prepare) prepare->OnGameStart();
+        return;
+    }
+    const int level = Services().GetLevel();
+    // The tutorial pauses the level; its close resumes it and hands out the boosters.
+    GamePause();
+    if (Services().OpenTutorialFor(level) < 0) {
+        GamePursue();
+        if (prepare) prepare->OnGameStart();
+    }
+    if (level == 1) Services().OpenGuide();
+}
+
+void DravelinGame::OnTutorialClose() {
+    if (auto* prepare = gameObject()->GetComponent<DravelinGamePrepare>()) prepare->OnGameStart();
 }
 
 DravelinBox* DravelinGame::BoxView(int index) const {

@@ -40,6 +40,8 @@ class DravelinGame : public eng::Component, public IBoardView {
     // Builds and starts a checked level (`level` is the player's level number).
     void StartLevel(const LevelConfig& config, const std::string& fileName, int level = 1);
     void OnGameStart();
+    // The tutorial dialog has closed: the pre-level boosters are handed out (once).
+    void OnTutorialClose();
 
     BoardGame& Board() { return *board_; }
     DravelinGameData& Data() { return board_->Data(); }

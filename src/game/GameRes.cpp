@@ -24,6 +24,8 @@
 #include "game/ExitMoveDoorView.h"
 #include "game/ExitPropView.h"
 #include "game/ExitSizeViews.h"
+#include "game/boosters/DravelinFlyingThunder.h"
+#include "game/boosters/DravelinGamePrepare.h"
 
 namespace GameRes {
 
@@ -130,6 +132,8 @@ void RegisterComponents() {
     r.Register<DravelinMatRes>("DravelinMatRes");
     r.Register<PostEffectOutline>("PostEffectOutline");
     r.Register<DravelinGame>("DravelinGame");
+    r.Register<DravelinGamePrepare>("DravelinGamePrepare");
+    r.Register<DravelinFlyingThunder>("DravelinFlyingThunder");
 }
 
 }  // namespace GameRes

@@ -10,6 +10,7 @@
 #include "engine/core/StrFormat.h"
 #include "game/AppPuzzleServices.h"
 #include "game/DravelinGame.h"
+#include "game/boosters/DravelinGamePrepare.h"
 #include "platform/MyPlatformUtils.h"
 
 namespace LevelStart {
@@ -25,7 +26,7 @@ void InstallAppHooks() {
     };
 }
 
-eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo) {
+eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo prepareInfo) {
     MyPlatformUtils::WXInfo(eng::StrFormat("开始加载关卡{0}", level));
     DravelinGame* game = levelObject ? levelObject->GetComponent<DravelinGame>() : nullptr;
     eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
@@ -57,6 +58,8 @@ eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo
     PuzzleServices::Current().OpenGamePanel(level, [shown] { *shown = true; });
     std::function<bool()> isShown = [shown] { return *shown; };
     co_await eng::WaitUntil(isShown);
+    if (auto* prepare = levelObject->GetComponent<DravelinGamePrepare>())
+        co_await prepare->InitPrepare(prepareInfo);
     co_await game->AsyncStartLevel(config, path, level);
     MyPlatformUtils::WXInfo(eng::StrFormat("关卡{0}加载完毕.", level));
 }

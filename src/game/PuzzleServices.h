@@ -45,6 +45,10 @@ class PuzzleServices {
     virtual eng::Vec3 WorldPointToUI(eng::Vec3 world) { return world; }
     // ManualCache: the level's set of board templates goes with the level.
     virtual void ReleaseGameRes() {}
+    // The level's first start: the tutorial of a tutorial level (the id it
+    // opened, or -1 when the level has none) and the first-level guide.
+    virtual int OpenTutorialFor(int /*level*/) { return -1; }
+    virtual void OpenGuide() {}
     // KDReport
     virtual void ReportStartLevel(int /*level*/) {}
     virtual void ReportPassLevel(int /*level*/) {}

@@ -956,6 +956,112 @@ def backgrounds():
         write(f"Assets/Res/textures_remote/bg_thumbs/thumb_{i}.svg", 240, 320, body, vb="0 480 720 960")
 
 
+# ----------------------------------------------------- tutorials and boosters ----
+def parachute():
+    """The win streak's parachute: a striped canopy carrying a gift crate."""
+    b = (f'<path d="M20 110 C20 40 236 40 236 110 C212 96 190 96 164 110 C146 96 110 96 92 110 C66 96 44 96 20 110 Z" '
+         f'fill="{grad(CORAL[0], CORAL[1])}" {stroke(CORAL[2], 6)}/>'
+         f'<path d="M92 110 C96 60 118 46 128 46 C138 46 160 60 164 110 C146 96 110 96 92 110 Z" fill="{grad(WHITE, CREAM[1])}" opacity="0.9"/>')
+    b += "".join(f'<line x1="{x}" y1="108" x2="128" y2="196" stroke="{INK}" stroke-width="4"/>' for x in (24, 92, 164, 232))
+    b += gift(86, 188, 84, 84, SKY)
+    return b
+
+
+def tut_board(cells):
+    """A small board with boxes: cells are (column, row, colour) on a 4 x 3 grid."""
+    b = f'<rect x="14" y="14" width="412" height="302" rx="34" fill="{grad(CREAM[0], CREAM[1])}" {stroke(INK, 6)}/>'
+    b += "".join(f'<rect x="{40 + gx * 92}" y="{38 + gy * 88}" width="84" height="80" rx="14" fill="{STEEL[0]}" opacity="0.7"/>'
+                 for gx in range(4) for gy in range(3))
+    for gx, gy, c in cells:
+        b += box(42 + gx * 92, 38 + gy * 88, 78, c)
+    return b
+
+
+def cell_c(gx, gy):
+    return 42 + gx * 92 + 39, 38 + gy * 88 + 39
+
+
+def on_cell(gx, gy, body, s=0.5):
+    x, y = cell_c(gx, gy)
+    return f'<g transform="translate({x - 64 * s:.1f} {y - 64 * s:.1f}) scale({s})">{body}</g>'
+
+
+def side_door(gy, c, closed=False, h=80):
+    return door(404, 38 + gy * 88, 26, h, c, closed)
+
+
+def chain_links(x, y, n=3, c=STEEL):
+    return "".join(f'<ellipse cx="{x + k * 22}" cy="{y}" rx="14" ry="9" fill="none" stroke="{c[2]}" stroke-width="7"/>'
+                   f'<ellipse cx="{x + k * 22}" cy="{y}" rx="14" ry="9" fill="none" stroke="{c[0]}" stroke-width="3"/>' for k in range(n))
+
+
+def key_shape(x, y, c=SUN):
+    return (f'<circle cx="{x}" cy="{y}" r="14" fill="none" stroke="{c[2]}" stroke-width="8"/>'
+            f'<rect x="{x + 12}" y="{y - 4}" width="34" height="8" rx="3" fill="{c[2]}"/>'
+            f'<rect x="{x + 36}" y="{y}" width="6" height="12" fill="{c[2]}"/>')
+
+
+def scissors(x, y):
+    return (f'<line x1="{x - 18}" y1="{y - 18}" x2="{x + 18}" y2="{y + 18}" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
+            f'<line x1="{x + 18}" y1="{y - 18}" x2="{x - 18}" y2="{y + 18}" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
+            f'<circle cx="{x - 20}" cy="{y + 22}" r="9" fill="none" stroke="{CORAL[1]}" stroke-width="6"/>'
+            f'<circle cx="{x + 20}" cy="{y + 22}" r="9" fill="none" stroke="{CORAL[1]}" stroke-width="6"/>')
+
+
+def crate(gx, gy):
+    x, y = 42 + gx * 92, 38 + gy * 88
+    return (f'<rect x="{x}" y="{y}" width="78" height="78" rx="10" fill="{grad(WOOD[0], WOOD[1])}" {stroke(WOOD[2], 5)}/>'
+            f'<line x1="{x + 6}" y1="{y + 6}" x2="{x + 72}" y2="{y + 72}" stroke="{WOOD[2]}" stroke-width="6"/>'
+            f'<line x1="{x + 72}" y1="{y + 6}" x2="{x + 6}" y2="{y + 72}" stroke="{WOOD[2]}" stroke-width="6"/>')
+
+
+def pips(x, y, n, c=WHITE):
+    return "".join(f'<circle cx="{x + (k - (n - 1) / 2) * 16:.1f}" cy="{y}" r="6" fill="{c}"/>' for k in range(n))
+
+
+def tutorial_pictures():
+    """One picture per tutorial: the prop or element on a small board."""
+    A = arrow
+    prop = lambda art, target: tut_board([(1, 1, SKY), (2, 1, target), (0, 2, MINT)]) + f'<g transform="translate(250 30) scale(1.2)">{art}</g>'
+    pics = {
+        "frozen_time": tut_board([(0, 1, SKY), (2, 2, MINT)]) + f'<g transform="translate(150 60) scale(1.6)">{frozen_time()}</g>',
+        "bomb": prop(missile(), CORAL),
+        "hammer": prop(hammer(), SUN),
+        "vacuum": tut_board([(0, 0, GRAPE), (2, 1, GRAPE), (1, 2, GRAPE), (3, 2, MINT)]) + f'<g transform="translate(230 120) scale(1.2)">{vacuum()}</g>',
+        "arrow": tut_board([(1, 1, SKY), (3, 0, SUN)]) + A(120, 130, 260, 130) + on_cell(1, 1, A(30, 64, 98, 64), 0.5) + side_door(1, SKY),
+        "double_deck": tut_board([(2, 2, MINT)]) + box(150, 120, 78, CORAL) + box(138, 104, 78, SKY),
+        "frozen": tut_board([(1, 1, SKY), (2, 1, SUN)]) + f'<rect x="134" y="126" width="78" height="78" rx="16" fill="{SKY[0]}" opacity="0.55"/>' + on_cell(1, 1, snowflake(64, 64, 40), 0.8),
+        "star": tut_board([(1, 1, SUN), (2, 2, SKY)]) + on_cell(1, 1, f'<polygon points="{pts(star_points(64, 64, 44, 20))}" fill="{WHITE}"/>', 0.7) + side_door(1, SUN) + f'<polygon points="{pts(star_points(417, 166, 14, 6))}" fill="{WHITE}"/>',
+        "chain": tut_board([(1, 1, GRAPE), (3, 2, SUN)]) + chain_links(150, 166) + key_shape(320, 214),
+        "combine": tut_board([(1, 1, CORAL), (2, 1, CORAL)]) + f'<rect x="204" y="156" width="40" height="18" rx="8" fill="{STEEL[1]}" {stroke(STEEL[2], 4)}/>',
+        "gate": tut_board([(1, 1, MINT)]) + door(404, 126, 26, 80, MINT, True) + A(250, 166, 390, 166, INK, 8),
+        "time_bomb": tut_board([(2, 2, SKY)]) + on_cell(1, 1, bomb(64, 70, 40, False), 0.9) + pips(173, 236, 3, CORAL[1]),
+        "rope": tut_board([(1, 1, ORANGE), (3, 2, ORANGE)]) + f'<path d="M134 150 Q173 180 212 150 M134 180 Q173 210 212 180" fill="none" stroke="{WOOD[2]}" stroke-width="7"/>' + scissors(357, 214),
+        "color_obstacle": tut_board([(0, 1, PINK)]) + "".join(f'<rect x="{134 + k * 92}" y="126" width="84" height="80" rx="14" fill="{PINK[1]}" opacity="0.45"/>' for k in range(2)) + A(120, 166, 380, 166, PINK[2], 8) + side_door(1, PINK),
+        "frozen_door": tut_board([(1, 1, SKY)]) + side_door(1, SKY, True) + f'<g transform="translate(380 140) scale(0.42)">{snowflake(64, 64, 40)}</g>',
+        "moveable_door": tut_board([(1, 1, MINT)]) + side_door(0, MINT) + A(417, 120, 417, 250, INK, 8),
+        "wood": tut_board([(2, 1, SKY)]) + crate(1, 1) + crate(2, 2),
+        "gray": tut_board([(1, 1, STEEL), (2, 1, STEEL), (3, 0, SKY)]),
+        "pinned": tut_board([(1, 1, STEEL), (3, 0, SKY)]) + on_cell(1, 1, f'<circle cx="64" cy="64" r="18" fill="{CORAL[1]}" {stroke(CORAL[2], 5)}/>', 0.9),
+        "color_door": tut_board([(1, 1, SUN), (2, 2, SKY)]) + door(404, 126, 26, 40, SUN, False) + door(404, 166, 26, 40, SKY, False),
+        "chain_door": tut_board([(1, 1, MINT), (2, 2, SUN)]) + side_door(1, MINT, True) + f'<g transform="translate(372 140) scale(0.45)">{padlock()}</g>' + key_shape(230, 258),
+        "size_door": tut_board([(1, 1, CORAL)]) + door(404, 110, 26, 112, CORAL, False) + A(417, 150, 417, 100, INK, 7) + A(417, 180, 417, 232, INK, 7),
+        "combo_chain": tut_board([(1, 1, GRAPE), (2, 1, GRAPE)]) + chain_links(196, 166, 2) + pips(218, 126, 2, INK),
+        "hide": tut_board([(2, 2, MINT)]) + on_cell(1, 1, question(), 0.62),
+        "bomb2": tut_board([(1, 1, ORANGE), (3, 1, SKY)]) + on_cell(1, 1, bomb(64, 70, 40, False), 0.9) + pips(173, 112, 3, SUN[1]),
+        "curtain": tut_board([(1, 1, PINK)]) + f'<path d="M134 122 L212 122 L212 200 C192 170 186 150 173 122 C160 150 154 170 134 200 Z" fill="{grad(CORAL[0], CORAL[1])}" {stroke(CORAL[2], 4)}/>',
+        "move_wood": tut_board([(3, 2, SKY)]) + crate(1, 1) + A(230, 166, 300, 166, INK, 8),
+        "loop_door": tut_board([(1, 1, SUN), (2, 2, GRAPE)]) + door(404, 126, 26, 40, SUN, False) + door(404, 166, 26, 40, GRAPE, False) + f'<path d="M320 110 A36 36 0 1 1 300 160" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>',
+        "add_time": tut_board([(1, 1, MINT)]) + on_cell(1, 1, clock(SUN), 0.55) + f'<g transform="translate(250 40) scale(1.1)">{clock(SKY)}</g>',
+        "color_change": tut_board([(2, 2, SKY)]) + box(134, 126, 78, CORAL) + f'<path d="M134 204 L212 126 L212 196 Q212 204 204 204 Z" fill="{SKY[1]}"/>',
+        "move_door2": tut_board([(1, 1, ORANGE)]) + side_door(1, ORANGE) + A(417, 130, 417, 70, INK, 7),
+        "color_size_door": tut_board([(1, 1, MINT), (2, 0, PINK)]) + door(404, 110, 26, 56, MINT, False) + door(404, 166, 26, 56, PINK, False) + A(417, 130, 417, 90, INK, 6) + A(417, 200, 417, 244, INK, 6),
+    }
+    for name, body in pics.items():
+        write(f"sprites/tutorial/{name}.svg", 440, 330, body)
+    write("sprites/prepare/parachute.svg", 256, 280, parachute())
+
+
 PARTS = {
     "icons": lambda: (reward_icons(), ui_icons()),
     "shop": lambda: (shop_art(), pass_and_rank_art(), race_and_streak_art(), play_buttons()),
@@ -963,6 +1069,7 @@ PARTS = {
     "ui": ui_art,
     "heads": faces_and_frames,
     "backgrounds": backgrounds,
+    "tutorial": tutorial_pictures,
 }
 
 if __name__ == "__main__":

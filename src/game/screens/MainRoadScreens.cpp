@@ -7,6 +7,13 @@
 #include "engine/render/RenderComponents.h"
 #include "game/screens/UI_FailPanel.h"
 #include "game/screens/UI_GamePanel.h"
+#include "game/screens/UI_GamePrepareAnim.h"
+#include "game/screens/UI_GuideDialog.h"
+#include "game/screens/UI_PrepareDialog.h"
+#include "game/screens/UI_PrepareHelp.h"
+#include "game/screens/UI_PrepareItem.h"
+#include "game/screens/UI_PrepareTutorial.h"
+#include "game/screens/UI_TutorialDialog.h"
 #include "game/screens/UI_WinPanel.h"
 #include "meta/home/HomeBtnEffect.h"
 #include "meta/home/HomePage.h"
@@ -41,11 +48,24 @@ void MainRoadScreens::Register() {
     r.Register<UI_WinPanel>("UI_WinPanel");
     r.Register<UI_FailPanel>("UI_FailPanel");
     r.Register<UI_CoinFlyAnim>("UI_CoinFlyAnim");
+    r.Register<UI_PrepareDialog>("UI_PrepareDialog");
+    r.Register<UI_PrepareItem>("UI_PrepareItem");
+    r.Register<UI_PrepareTutorial>("UI_PrepareTutorial");
+    r.Register<UI_PrepareHelp>("UI_PrepareHelp");
+    r.Register<UI_GamePrepareAnim>("UI_GamePrepareAnim");
+    r.Register<UI_TutorialDialog>("UI_TutorialDialog");
+    r.Register<UI_GuideDialog>("UI_GuideDialog");
 }
 
 void MainRoadScreens::InstallHooks() {
     // The shell opens the home panel itself; the coin flight is this panel's.
     App::sPlayCoinFly = [](eng::Vec3 target) { UI_CoinFlyAnim::Play(target); };
+    // The playing screen's tutorial button reopens the table's tutorials.
+    UI_GamePanel::sTutorialAt = [](int level) {
+        TutorialInfo info;
+        return UI_TutorialDialog::IsTutorialLevel(level, info) ? static_cast<int>(info.tutorialId)
+                                                               : -1;
+    };
     App::sRefreshAfterPurchase = [](int productId) { RefreshAfterPurchase(productId); };
 }
 

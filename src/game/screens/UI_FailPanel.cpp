@@ -6,13 +6,11 @@
 #include "data/RacingMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/screens/UI_PrepareDialog.h"
+#include "game/screens/UI_PrepareItem.h"
 #include "ui/UIMgr.h"
-
-void UI_FailPanel::Awake() {
-    UIPanel::Awake();
-    if (_pfItem) _pfItem->SetActive(false);
-}
 
 void UI_FailPanel::OnShow(PanelDataPtr panelData) {
     UIPanel::OnShow(panelData);
@@ -21,6 +19,10 @@ void UI_FailPanel::OnShow(PanelDataPtr panelData) {
     bool prepare = App::IsPrepareOpen();
     if (_objPrepare) _objPrepare->SetActive(prepare);
     if (_objNoPrepare) _objNoPrepare->SetActive(!prepare);
+    for (auto& [id, card] : _dict)
+        if (card) eng::Engine::Destroy(card->gameObject());
+    _dict.clear();
+    if (prepare) _dict = UI_PrepareDialog::MakeItems(_pfItem, _rtContainer, _itemSpacing);
     ShowAime(nullptr, 0);
     if (SoundMgr::Instance()) SoundMgr::Instance()->PlayFail();
 }
@@ -37,9 +39,12 @@ void UI_FailPanel::Btn_Replay() {
 
 void UI_FailPanel::Btn_Replay_Prepare() {
     SoundMgr::Click();
-    PrepareInfo info;
-    info.winningStreak = UserItemMgr::Instance() ? UserItemMgr::Instance()->GetWinStreak() : 0;
-    App::EnterGame(info, [this] { Close(); });
+    App::EnterGame(UI_PrepareDialog::ChoiceOf(_dict), [this] { Close(); });
+}
+
+UI_PrepareItem* UI_FailPanel::Item(RewardID id) const {
+    auto it = _dict.find(id);
+    return it == _dict.end() ? nullptr : it->second;
 }
 
 void UI_FailPanel::Describe(eng::ComponentFields& f) {
@@ -48,6 +53,7 @@ void UI_FailPanel::Describe(eng::ComponentFields& f) {
     f.Add("_objNoPrepare", &UI_FailPanel::_objNoPrepare);
     f.Add("_pfItem", &UI_FailPanel::_pfItem);
     f.Add("_rtContainer", &UI_FailPanel::_rtContainer);
+    f.Add("_itemSpacing", &UI_FailPanel::_itemSpacing);
     f.Method("Btn_Close", &UI_FailPanel::Btn_Close);
     f.Method("Btn_Replay", &UI_FailPanel::Btn_Replay);
     f.Method("Btn_Replay_Prepare", &UI_FailPanel::Btn_Replay_Prepare);

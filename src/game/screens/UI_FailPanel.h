@@ -25,13 +25,13 @@ class UI_FailPanel : public UIPanel {
 
     static void Describe(eng::ComponentFields& f);
 
-  protected:
-    void Awake() override;
+    UI_PrepareItem* Item(RewardID id) const;
 
   private:
     eng::GameObject* _objPrepare = nullptr;
     eng::GameObject* _objNoPrepare = nullptr;
-    eng::GameObject* _pfItem = nullptr;
+    eng::PrefabPtr _pfItem;  // the prepare dialog's booster card
     eng::RectTransform* _rtContainer = nullptr;
+    float _itemSpacing = 180;
     std::map<RewardID, UI_PrepareItem*> _dict;
 };
