@@ -238,7 +238,7 @@ def tutorial_dialog():
                   [node("Icon", at(0, 4, 104, 104), [image(f"sprites/icons/{PROP_ICONS[k]}")])], active=False)
              for k in range(4)]
     hand = node("Hand", at(0, 0, 10, 10), [], [
-        node("Image", at(50, -60, 120, 120), [image("sprites/icons/hand", raycast=True),
+        node("Image", at(40, -34, 120, 120), [image("sprites/icons/hand", raycast=True),
                                               {"type": "Button", "onClick": "Btn_Hand"}]),
     ], active=False)
     return panel_root("UI_TutorialDialog", comp, [

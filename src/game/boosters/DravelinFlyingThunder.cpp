@@ -32,9 +32,10 @@ void DravelinFlyingThunder::Awake() {
 
 // A yellow bomb body with a red fin, a spinning blade and a folded one.
 void DravelinFlyingThunder::BuildModel() {
-    _obj = Part("Model", transform(), {0.5f, 0.42f, 0.5f}, 0xFFC928);
-    Part("Fin", _obj->transform(), {0.16f, 0.3f, 0.5f}, 0xFF5A5F, {0, 0.1f, -0.3f});
-    _propeller = Part("Propeller", _obj->transform(), {0.9f, 0.05f, 0.12f}, 0x5C6E80, {0, 0.3f, 0});
+    _obj = Part("Model", transform(), {0.8f, 0.66f, 0.8f}, 0xFFC928);
+    Part("Fin", _obj->transform(), {0.24f, 0.46f, 0.7f}, 0xFF5A5F, {0, 0.16f, -0.46f});
+    _propeller =
+        Part("Propeller", _obj->transform(), {1.4f, 0.06f, 0.18f}, 0x5C6E80, {0, 0.42f, 0});
     _propeller2 =
         Part("Propeller2", _obj->transform(), {0.14f, 0.05f, 0.5f}, 0x5C6E80, {0, 0.3f, 0});
     auto* fx = eng::GameObject::Create("Explosion", transform());

@@ -16,6 +16,7 @@
 #include "game/PuzzleServices.h"
 #include "game/boosters/DravelinFlyingThunder.h"
 #include "game/boosters/ThunderTargets.h"
+#include "game/model/PropStrike.h"
 #include "game/screens/UI_GamePrepareAnim.h"
 #include "platform/MyPlatformUtils.h"
 #include "ui/UIConfig.h"
@@ -26,28 +27,6 @@ namespace {
 DravelinGame* Game() {
     return DravelinGame::Instance && DravelinGame::Instance->HasLevel() ? DravelinGame::Instance
                                                                         : nullptr;
-}
-
-// The thunder's hit, the same strike as the missile's: the box lets the cell
-// go (or absorbs the hit), its other cells become new boxes, and it leaves.
-bool Strike(BoardGame& board, BoardBox& box, Vec2i cell) {
-    if (!box.OnItem2Applied()) return false;
-    const std::vector<BombPiece> pieces = box.GetBombPieces(cell - box.Pos);
-    const Vec2i anchor = box.Pos;
-    const int index = box.Index();
-    const GameColor color = box.Color();
-    board.Data().OnBoxUp(index);
-    for (const BombPiece& piece : pieces) {
-        LevelBoxConfig config;
-        config.id = piece.id;
-        config.color = color;
-        config.propType = piece.prop;
-        config.propValue = piece.propValue;
-        board.CreateBox(config, anchor + piece.pos);
-    }
-    BoardBox& struck = *board.Data().Boxes[index];  // CreateBox may move the list
-    board.OnBoxExit(struck, {pieces.empty(), false, false});
-    return true;
 }
 
 }  // namespace
@@ -178,7 +157,7 @@ void DravelinGamePrepare::flyingThunderBoom(DravelinFlyingThunder* flyingThunder
     MyPlatformUtils::WXInfo(eng::StrFormat("开局飞雷({0},{1})", node.x, node.y));
     const int index = box->Index();
     const GameColor color = box->Color();
-    if (!Strike(board, *box, node)) {
+    if (!PropStrike::MissileStrike(board, *box, node).destroyed) {
         eng::Engine::Destroy(thunderObj);
         return;
     }
