@@ -19,8 +19,8 @@
 #include "game/DravelinMatRes.h"
 #include "game/GameRes.h"
 #include "game/PuzzleServices.h"
-#include "game/model/BoxKindTable.h"
 #include "game/boosters/DravelinGamePrepare.h"
+#include "game/model/BoxKindTable.h"
 #include "game/model/SimpleExitProps.h"
 
 DravelinGame* DravelinGame::Instance = nullptr;
