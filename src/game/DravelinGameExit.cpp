@@ -11,7 +11,10 @@
 #include "game/DravelinGame.h"
 #include "game/DravelinGameScene.h"
 #include "game/DravelinMatRes.h"
+#include "game/ExitColorViews.h"
+#include "game/ExitMoveDoorView.h"
 #include "game/ExitPropView.h"
+#include "game/ExitSizeViews.h"
 #include "game/GameRes.h"
 #include "game/PuzzleServices.h"
 #include "game/model/SimpleExitProps.h"
@@ -73,10 +76,30 @@ void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, Dravelin
     Refresh();
 }
 
+// The view a kind's look needs when its template brings none.
+ExitPropView* DravelinGameExit::AddPropView(eng::GameObject& look, LevelExitProp kind) {
+    using E = LevelExitProp;
+    switch (kind) {
+        case E::MoveDoor:
+            return look.AddComponent<ExitMoveDoorView>();
+        case E::MoveDoor2:
+            return look.AddComponent<ExitMoveDoor2View>();
+        case E::ColorChange:
+            return look.AddComponent<ExitChangeColorView>();
+        case E::LoopDoor:
+            return look.AddComponent<ExitLoopView>();
+        case E::SizeChange:
+        case E::SizeColorChange:
+            return look.AddComponent<ExitChangeSizeView>();
+        default:
+            return look.AddComponent<ExitPropView>();
+    }
+}
+
 void DravelinGameExit::CreatePropView(IExitProp& prop) {
     eng::GameObject* look = GameRes::Create("ExitProp" + std::to_string(prop.Kind()), exitModel_);
     ExitPropView* view = look->GetComponent<ExitPropView>();
-    if (!view) view = look->AddComponent<ExitPropView>();
+    if (!view) view = AddPropView(*look, prop.PropType());
     propViews_.push_back(view);
     view->Setup(*this, prop);
 }

@@ -51,6 +51,7 @@ class DravelinGameExit : public eng::Component {
 
   private:
     void CreatePropView(IExitProp& prop);
+    static ExitPropView* AddPropView(eng::GameObject& look, LevelExitProp kind);
     void ShowColor(GameColor color);
     void PlayCellEffects(const BoardBox& box, eng::Vec3 at);
 

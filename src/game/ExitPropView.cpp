@@ -20,11 +20,15 @@ void ExitPropView::Setup(DravelinGameExit& door, IExitProp& prop) {
         transform()->SetLocalScale({w, 1, 1});
     else
         transform()->SetLocalPosition({w * 0.5f, 0, 0});
-    // The label stands unstretched at the door's middle, facing the camera
-    // whichever edge the door is on.
+    // The count lies unstretched over the door's middle, read from above
+    // whichever edge the door is on: it hangs from the door, not the look.
     if (eng::Transform* count = Part("count")) {
-        if (stretch) count->SetLocalScale({1 / w, 1, 1});
-        count->SetRotation(eng::Quat::Euler({0, 0, 0}));
+        eng::Vec3 at = count->localPosition();
+        count->SetParent(door.ExitModel(), false);
+        count->SetLocalPosition({w * 0.5f, at.y, at.z});
+        count->SetLocalScale({1, 1, 1});
+        count->SetRotation(eng::Quat::Euler({90, 0, 0}));
+        label_ = count->gameObject()->GetComponent<eng::WorldText>();
     }
     Refresh();
 }
@@ -42,9 +46,10 @@ void ExitPropView::Refresh() {
         count = f->FrozenCount();
     }
     gameObject()->SetActive(shown);
-    if (eng::Transform* label = Part("count"))
-        if (auto* text = label->gameObject()->GetComponent<eng::WorldText>())
-            text->SetText(count > 0 ? std::to_string(count) : "");
+    if (label_) {
+        label_->gameObject()->SetActive(shown);
+        label_->SetText(count > 0 ? std::to_string(count) : "");
+    }
 }
 
 eng::Transform* ExitPropView::Part(const std::string& name) const {

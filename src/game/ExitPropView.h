@@ -14,6 +14,7 @@ namespace eng {
 class ComponentFields;
 class MeshRenderer;
 class Transform;
+class WorldText;
 }  // namespace eng
 
 class ExitPropView : public eng::Component {
@@ -38,4 +39,5 @@ class ExitPropView : public eng::Component {
     eng::MeshRenderer* PartRenderer(const std::string& name) const;
     DravelinGameExit* door_ = nullptr;
     IExitProp* prop_ = nullptr;
+    eng::WorldText* label_ = nullptr;  // the count the kind waits for, when its look has one
 };

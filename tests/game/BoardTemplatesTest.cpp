@@ -18,9 +18,8 @@ TEST(BoardTemplates, EveryAliasBuildsCleanly) {
     eng::AssetCatalog catalog(LUMORO_CONTENT_DIR);
     GameRes::RegisterComponents();
     LevelConfig all;
-    all.exits.resize(6);
-    int kinds[] = {1, 2, 3, 5, 7, 8};
-    for (int i = 0; i < 6; ++i) all.exits[i].propType = LevelExitProp(kinds[i]);
+    all.exits.resize(kExitKindCount - 1);
+    for (int i = 1; i < kExitKindCount; ++i) all.exits[i - 1].propType = LevelExitProp(i);
     all.woods.emplace();
     for (int id = 1; id <= ShapeCatalog::kShapeCount; ++id) all.woods->push_back({id, {}, 1, 0});
     std::vector<std::string> aliases = DravelinGame::LevelTemplates(all);

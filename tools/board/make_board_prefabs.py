@@ -34,10 +34,14 @@ def node(name, children, components=None):
     return {"name": name, "components": components or [], "children": children}
 
 
-def at(n, position, scale=None):
-    n["pos"] = position
+def at(n, position, scale=None, euler=None):
+    """Places a node: the prefab reader takes its pose from "transform"."""
+    t = n.setdefault("transform", {})
+    t["pos"] = list(position)
     if scale:
-        n["scale"] = scale
+        t["scale"] = scale
+    if euler:
+        t["euler"] = euler
     return n
 
 
@@ -47,9 +51,9 @@ def view(name, component, children):
 
 def counted(name, base):
     """A kind that waits for a count: its mark and the count on a label."""
-    label = at(node("count", [], [{"type": "WorldText", "color": "#263238", "height": 0.32,
-                                   "pixelSize": 48}]), [0.5, 0.5, -0.2])
-    return node(name, [base, label], [{"type": "ExitPropView", "stretch": True}])
+    count = at(node("count", [], [{"type": "WorldText", "height": 0.4, "color": "#0D47A1"}]),
+               [0.5, 0.42, 0], euler=[90, 0, 0])
+    return node(name, [base, count], [{"type": "ExitPropView", "stretch": True}])
 
 
 def size_marks(d):
@@ -157,8 +161,8 @@ def templates():
                                           "bodyInset": 0.06}]}
         t["BoxWood%d" % i] = piece("BoxWood%d" % i, shape=i, size=[1, 0.8, 1], inset=0.02,
                                    color="#8D6E63")
-    for n, node in box_kinds().items():
-        t["BoxProp%d" % n] = node
+    for n, kind_node in box_kinds().items():
+        t["BoxProp%d" % n] = kind_node
     t["BoardExit"] = {"name": "BoardExit", "components": [{"type": "DravelinGameExit"}]}
     # Door kinds: a look on the door, posed by its view from the kind's state.
     # The door itself draws the star of the star kinds.

@@ -3,12 +3,13 @@
 #include "game/model/BoardGame.h"
 
 void ExitStar::Init(BoardExit& exit, int) {
-    exit.Game().View().OnExitChanged(exit);
+    exit.ShowStar();
 }
 
 void ExitAutomatic::Init(BoardExit& exit, int propValue) {
     exit_ = &exit;
     isOpen_ = showIsOpen_ = propValue == 1;
+    if (star_) exit.ShowStar();
     exit.Game().View().OnExitChanged(exit);
 }
 
@@ -44,6 +45,7 @@ void ExitAutomatic::OnGameRevive(GameFailType type) {
 
 void ExitFrozen::Init(BoardExit& exit, int propValue) {
     exit_ = &exit;
+    if (star_) exit.ShowStar();
     frozenCount_ = propValue;
     isRemove_ = false;
     exit.Game().View().OnExitChanged(exit);
