@@ -88,6 +88,14 @@ void BoxPropView::Refresh() {
         tint->SetActive(color != GameColor::NONE);
         if (auto* piece = tint->GetComponent<BoardPiece>(); piece && color != GameColor::NONE)
             piece->Renderer()->SetSharedMaterial(res_->GetBoxColorMat(color));
+        // A colour-change box's back layer rises into place over 0.6 s at each swap.
+        if (dynamic_cast<BoxColorChange*>(prop_) && shownColor_ != GameColor::NONE &&
+            shownColor_ != color) {
+            if (swap_) swap_->Kill();
+            tint->transform()->SetLocalPosition({0, -0.04f, 0});
+            swap_ = eng::DOLocalMove(tint->transform(), eng::Vec3{0, 0, 0}, 0.6f);
+        }
+        shownColor_ = color;
     }
     if (auto* bomb = dynamic_cast<BoxBomb*>(prop_)) {
         if (label_) label_->color = bomb->Red() ? eng::Color{1, 0, 0, 1} : eng::Color::White();

@@ -33,6 +33,7 @@ class BoxPropView : public eng::Component {
     IBoxProp* prop_ = nullptr;
     DravelinMatRes* res_ = nullptr;
     eng::WorldText* label_ = nullptr;
-    eng::TweenPtr pulse_;
+    eng::TweenPtr pulse_, swap_;
     float pulseScale_ = 0;
+    GameColor shownColor_ = GameColor::NONE;
 };

@@ -122,7 +122,10 @@ def box_kinds():
         # hidden: a question mark over the shape, the count to reveal
         24: box_kind(24, [piece("cover", shape=-1, size=[1, 0.03, 1], inset=0.12,
                                 color="#7E57C2"),
-                          label(height=0.34, pos=(0, 0.06, 0))]),
+                          dict(label(pos=(0.2, 0.06, 0.2)), name="mark",
+                               components=[{"type": "WorldText", "text": "?",
+                                            "height": 0.4, "color": "#FFE082"}]),
+                          label(height=0.3, pos=(-0.22, 0.06, -0.22))]),
         # counting bomb: the bomb and the exits it has left
         27: box_kind(27, [piece("bomb", size=[0.44, 0.05, 0.44], center=[0, 0.025, 0],
                                 color="#4E342E"),

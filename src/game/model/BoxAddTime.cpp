@@ -15,3 +15,10 @@ bool BoxAddTime::Take() {
     box_->Game().AddTimeAnim(time_, box_, true);
     return false;
 }
+
+std::string BoxAddTime::Label() const {
+    // Written out: GCC 12 at -O3 warns falsely on "+" + std::string.
+    std::string text(1, '+');
+    text += std::to_string(time_);
+    return text;
+}

@@ -12,7 +12,7 @@ class BoxAddTime : public IBoxProp {
     void OnBoxExit(bool) override { Take(); }
     int Component() const override { return 31; }
     bool MarkShown() const override { return !isRemove_; }
-    std::string Label() const override { return "+" + std::to_string(time_); }
+    std::string Label() const override;
 
     int Time() const { return time_; }
     bool IsRemove() const { return isRemove_; }

@@ -14,7 +14,8 @@ class BoxCurtain : public IBoxProp {
     bool CanExit() override { return !isLock_ || isRemove_; }
     void OnGameRevive(GameFailType type) override;
     int Component() const override { return 28; }
-    bool MarkShown() const override { return !isRemove_; }
+    // The cloth is drawn while the curtain is in place and closed.
+    bool MarkShown() const override { return !isRemove_ && isLock_; }
 
     bool IsClosed() const { return isLock_; }
     bool IsRemove() const { return isRemove_; }

@@ -184,6 +184,7 @@ void HammerCrate(BoardGame&, BoardWood& wood) {
 }
 
 std::vector<BoardBox*> VacuumStrike(BoardGame& game, GameColor color) {
+    game.OnItem4Enter();
     std::vector<std::pair<int, BoardBox*>> candidates;
     for (const auto& b : game.Data().Boxes)
         if (!b->IsExit() && b->Color() == color) candidates.push_back({b->PropCount(), b.get()});
@@ -207,6 +208,7 @@ void VacuumEnd(BoardGame& game, GameColor color, bool anyTaken) {
         if (anyTaken) exit->OnOtherBoxExitAnime(color, false);
         exit->OnItem4End(anyTaken ? color : GameColor::GRAY);
     }
+    game.OnItem4Exit(anyTaken);
 }
 
 }  // namespace PropStrike

@@ -61,8 +61,9 @@ void HammerCrate(BoardGame& game, BoardWood& wood);
 // The vacuum takes, one after another in ascending PropCount order (board
 // order among equals), every box of `color` that lets it at its turn; each
 // taking is reported before the next box is asked. Returns the taken boxes.
+// The kinds that wait for the vacuum's end hear of its start here.
 std::vector<BoardBox*> VacuumStrike(BoardGame& game, GameColor color);
-// After the taken boxes have flown: the doors hear of the vacuum's end.
+// After the taken boxes have flown: the doors, then the boxes, hear of the vacuum's end.
 void VacuumEnd(BoardGame& game, GameColor color, bool anyTaken);
 
 }  // namespace PropStrike

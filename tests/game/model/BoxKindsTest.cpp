@@ -13,6 +13,7 @@
 #include "game/model/BoxFrozen.h"
 #include "game/model/BoxHide.h"
 #include "game/model/BoxRope.h"
+#include "game/model/PropStrike.h"
 
 namespace {
 
@@ -101,27 +102,133 @@ TEST(BoxKinds, FreshAnswersPerKind) {
     }
 }
 
-// What the hammer (a real exit of the box) does: absorbed strikes first,
-// and what the box's kind leaves behind.
-TEST(BoxKinds, StrikesAbsorbedThenTaken) {
+// The hammer, through the props' strike: the strikes each kind absorbs
+// before the box goes, and whether a box of another colour stays behind.
+TEST(BoxKinds, HammerStrikesAbsorbedThenTaken) {
     struct Case {
         K kind;
         std::vector<int> values;
-        int absorbed;  // strikes the kinds take before the box goes
+        int absorbed;    // strikes the kinds take before the box goes
+        C leavesBehind;  // the colour of the box that stays in its place, or NONE
     } cases[] = {
-        {K::Normal, {}, 0},           {K::Frozen, {2}, 2},         {K::Arrow, {1}, 0},
-        {K::Rope, {kRed, kRed}, 2},   {K::Chain, {3}, 3},          {K::Key, {}, 0},
-        {K::Bomb, {30}, 1},           {K::Bomb2, {4}, 1},          {K::Hide, {1}, 1},
-        {K::Curtain, {0}, 1},         {K::AddTime, {5}, 1},        {K::AddTimeRope, {5, kRed}, 1},
-        {K::AddTimeChain, {5, 2}, 2}, {K::ArrowFrozen, {1, 1}, 1}, {K::Pinned, {}, 0},
-        {K::ColorChange, {kBlue}, 0}, {K::Double, {kBlue}, 0},     {K::DoubleChain, {kBlue, 1}, 1},
+        {K::Normal, {}, 0, C::NONE},
+        {K::Frozen, {2}, 2, C::NONE},
+        {K::Arrow, {1}, 0, C::NONE},
+        {K::Rope, {kRed, kRed}, 2, C::NONE},
+        {K::Chain, {3}, 3, C::NONE},
+        {K::Key, {}, 0, C::NONE},
+        {K::Bomb, {30}, 1, C::NONE},
+        {K::Bomb2, {4}, 1, C::NONE},
+        {K::Hide, {1}, 1, C::NONE},
+        {K::Curtain, {0}, 1, C::NONE},
+        {K::AddTime, {5}, 1, C::NONE},
+        {K::AddTimeRope, {5, kRed}, 1, C::NONE},
+        {K::AddTimeChain, {5, 2}, 2, C::NONE},
+        {K::ArrowFrozen, {1, 1}, 1, C::NONE},
+        {K::Pinned, {}, 0, C::NONE},
+        {K::ColorChange, {kBlue}, 0, C::DARK_BLUE},
+        {K::Double, {kBlue}, 0, C::DARK_BLUE},
+        {K::DoubleChain, {kBlue, 1}, 1, C::DARK_BLUE},
+        {K::DoubleRope, {kBlue, kRed}, 1, C::DARK_BLUE},
     };
     for (const Case& k : cases) {
         KindBoard b(k.kind, k.values);
         std::string name = BoxKindName(k.kind);
-        for (int i = 0; i < k.absorbed; ++i) EXPECT_FALSE(b.box().OnItem3Applied()) << name << i;
-        EXPECT_TRUE(b.box().OnItem3Applied()) << name;
+        for (int i = 0; i < k.absorbed; ++i)
+            EXPECT_FALSE(PropStrike::HammerStrike(*b.game, b.box())) << name << i;
+        EXPECT_TRUE(PropStrike::HammerStrike(*b.game, b.box())) << name;
+        EXPECT_TRUE(b.box().IsExit()) << name;
+        BoardBox* after = b.game->Data().BoxAt({2, 2});
+        EXPECT_EQ(after ? after->Color() : C::NONE, k.leavesBehind) << name;
+        if (after) {
+            EXPECT_EQ(after->Prop(), K::Normal) << name;
+        }
     }
+}
+
+// The missile: a strike that leaves pieces is no real exit, so the pieces
+// carry what InitPieces keeps and no inner box is made.
+TEST(BoxKinds, MissilePiecesKeepOnlyWhatTheKindKeeps) {
+    struct Case {
+        K kind;
+        std::vector<int> values;
+        K pieceKind;
+        std::vector<int> pieceValues;
+    } cases[] = {
+        {K::DoubleChain, {kBlue, 1}, K::Double, {kBlue}},
+        {K::ArrowBoom, {1, 20}, K::Arrow, {1}},
+        {K::Key, {}, K::Normal, {}},
+        {K::ColorChange, {kBlue}, K::ColorChange, {kBlue}},
+        {K::Star, {}, K::Star, {}},
+    };
+    for (const Case& k : cases) {
+        LevelConfig c = EmptyLevel(6, 6, 60);
+        AddBox(c, 4, C::RED, {1, 2}, k.kind, k.values);  // three in a row
+        BoardGame g(c, "lv_missile.json");
+        BoardBox& box = *g.Data().Boxes[0];
+        // Kinds that absorb the first strike are defused or opened by it.
+        MissileResult r = PropStrike::MissileStrike(g, box, {2, 2});
+        if (!r.destroyed) r = PropStrike::MissileStrike(g, box, {2, 2});
+        std::string name = BoxKindName(k.kind);
+        ASSERT_TRUE(r.destroyed) << name;
+        ASSERT_EQ(r.pieces.size(), 2u) << name;
+        for (BoardBox* p : r.pieces) {
+            EXPECT_EQ(p->Prop(), k.pieceKind) << name;
+            EXPECT_EQ(p->PropValue(), k.pieceValues) << name;
+        }
+        EXPECT_EQ(g.Data().Boxes.size(), 3u) << name;  // no inner box
+    }
+    KindBoard single(K::ColorChange, {kBlue});  // one cell: no piece, a real exit
+    MissileResult r = PropStrike::MissileStrike(*single.game, single.box(), {2, 2});
+    ASSERT_TRUE(r.destroyed && r.pieces.empty());
+    ASSERT_NE(single.game->Data().BoxAt({2, 2}), nullptr);
+    EXPECT_EQ(single.game->Data().BoxAt({2, 2})->Color(), C::DARK_BLUE);
+}
+
+// The vacuum takes a colour in count order; a colour-change box swaps once
+// when it ends, and only when it took something.
+TEST(BoxKinds, VacuumThroughTheProps) {
+    LevelConfig c = EmptyLevel(6, 6, 60);
+    AddBox(c, 1, C::PINK, {0, 0});
+    AddBox(c, 1, C::PINK, {1, 0}, K::Frozen, {3});  // two takings crack two layers first
+    AddBox(c, 1, C::PINK, {2, 0}, K::Key);
+    AddBox(c, 1, C::RED, {3, 3}, K::ColorChange, {kBlue});
+    AddBox(c, 1, C::RED, {4, 4}, K::Chain, {1});
+    BoardGame g(c, "lv_vacuum.json");
+    auto& b = g.Data().Boxes;
+    std::vector<BoardBox*> taken = PropStrike::VacuumStrike(g, C::PINK);
+    EXPECT_EQ(taken.size(), 2u);  // the last layer absorbs the vacuum
+    EXPECT_FALSE(b[1]->IsExit());
+    EXPECT_TRUE(b[4]->TrySelect());  // the vacuumed key opened the chain
+    EXPECT_EQ(g.Data().UndeservedKeyNum, 1);
+    EXPECT_EQ(b[3]->Color(), C::RED);  // no swap while the vacuum runs
+    PropStrike::VacuumEnd(g, C::PINK, true);
+    EXPECT_EQ(b[3]->Color(), C::DARK_BLUE);
+    PropStrike::VacuumStrike(g, C::YELLOW);
+    PropStrike::VacuumEnd(g, C::YELLOW, false);
+    EXPECT_EQ(b[3]->Color(), C::DARK_BLUE);
+}
+
+// A movable crate is only ever hammered; a hammered key box gives no key.
+TEST(BoxKinds, CratesAndKeysUnderTheProps) {
+    LevelConfig c = EmptyLevel(6, 6, 60);
+    AddBox(c, 1, C::PINK, {0, 0}, K::Key);
+    AddBox(c, 1, C::RED, {4, 4}, K::Chain, {1});
+    AddBox(c, 1, C::RED, {2, 2});
+    c.woods.emplace();
+    c.woods->push_back({1, Framed({2, 2}), 2, 1});
+    BoardGame g(c, "lv_props.json");
+    auto& b = g.Data().Boxes;
+    BoardBox& crate = *b[3];
+    EXPECT_FALSE(PropStrike::IsMissileTarget(g, crate));
+    EXPECT_FALSE(crate.CanItem4Applied());
+    EXPECT_TRUE(PropStrike::HammerStrike(g, *b[0]));  // the key box: a real exit
+    EXPECT_EQ(g.Data().UndeservedKeyNum, 0);
+    EXPECT_FALSE(b[1]->TrySelect());
+    EXPECT_FALSE(crate.IsExit());  // the key box's exit counted it to 1
+    EXPECT_FALSE(PropStrike::HammerStrike(g, crate));
+    EXPECT_TRUE(crate.IsExit());
+    EXPECT_FALSE(b[2]->isLock());
 }
 
 // A time box hit by the missile keeps its body while both components absorb,
