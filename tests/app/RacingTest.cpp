@@ -18,6 +18,7 @@ class Racing : public ServicesTest {
         DataReady();
         racing->Init();
     }
+    void TearDown() override { DontDestroy::ResetStatics(); }
     RaceInfo& race() { return data().raceInfo; }
     // Joined `agoMs` before now with `wins` already applied.
     void Joined(int64_t agoMs, int wins = 0) {
@@ -338,4 +339,18 @@ TEST_F(Racing, ASecondManagerIsRefused) {
         EXPECT_STREQ(e.what(), "===>RacingMgr already exists!");
     }
     EXPECT_EQ(RacingMgr::Instance(), racing);
+}
+
+TEST_F(Racing, OpensFromTheRemoteConfigsLevel) {
+    EXPECT_TRUE(racing->IsOpen());  // 80 by default
+    DataMgr::SetLevel(79);
+    EXPECT_FALSE(racing->IsOpen());
+    OnlineConfig config;
+    std::string error;
+    ASSERT_TRUE(OnlineConfig::Parse(R"({"waterRacingStartLevel": 50})", config, error)) << error;
+    DontDestroy::SetOnlineConfig(config);
+    DataMgr::SetLevel(50);
+    EXPECT_TRUE(racing->IsOpen());
+    DataMgr::SetLevel(49);
+    EXPECT_FALSE(racing->IsOpen());
 }

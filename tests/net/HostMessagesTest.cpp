@@ -33,6 +33,8 @@ TEST_F(HostMessages, NicknameCheckRunsOneAtATimeAndOnlyAVerdictCounts) {
     Frames(2);
     EXPECT_EQ(auths, 1);
     EXPECT_TRUE(DataMgr::GameData().headInfo.bAuth);
+    // The pass looks the province up while the player has none.
+    EXPECT_EQ(transport->Count(MyHttp::kIpLookupPath), 1u);
 
     // The service cannot be reached: no verdict, so no refusal for the player.
     Message("OnUserInfo", "{\"nickName\":\"Ann\",\"avatarUrl\":\"http://a\"}");
