@@ -11,7 +11,6 @@
 // tenth win is shown; GetWinningStreak() is the streak the in-level dialogs
 // warn about. The saved record is raceInfo().
 #include <cstdint>
-#include <vector>
 
 #include "core/From.h"
 #include "data/FeatureInfos.h"
@@ -31,7 +30,6 @@ class RacingMgr : public eng::Component {
     static constexpr int kNextIsFail = -1;
     static constexpr int64_t kRaceCDTimeMs = 1'800'000;
     static constexpr int kSteps = 10;
-    static constexpr int kRacers = 100;
     static constexpr int kPrizeCoins = 10000;
 
     // Data ready (the last manager). The record is the save's own
