@@ -123,6 +123,7 @@ void App::EnterGame(PrepareInfo prepareInfo, Callback callback) {
 
 void App::CheckPowerThenEnterGame(int level, PrepareInfo prepareInfo, Callback callback) {
     PowerMgr* power = PowerMgr::Instance();
+    bool spends = power && !power->IsInfinite();
     if (!power || !power->UsePower()) {
         if (UIMgr* ui = UIMgr::Instance()) ui->AsyncOpenPanel(UIConfig::UI_PowerDialog);
         return;
@@ -132,12 +133,15 @@ void App::CheckPowerThenEnterGame(int level, PrepareInfo prepareInfo, Callback c
     app->badgeInfoOnPlay = BadgeOnPlayState{};
     if (BadgeMgr* badge = BadgeMgr::Instance())
         app->badgeInfoOnPlay = {badge->GetGrade(), badge->GetBadgetCount()};
+    app->enteringPowerSpent_ = spends;
     app->LoadLevel(level, prepareInfo, std::move(callback));
 }
 
 void App::LoadLevel(int level, PrepareInfo prepareInfo, Callback loadingCallback) {
     // A second load replaces the first: one board at a time.
     if (loadRoutine_.IsValid()) StopRoutine(loadRoutine_);
+    levelPowerSpent_ = enteringPowerSpent_;
+    enteringPowerSpent_ = false;
     loadRoutine_ = StartRoutine(AsyncLoadLevel(level, prepareInfo, std::move(loadingCallback)));
 }
 

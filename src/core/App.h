@@ -48,6 +48,10 @@ class App : public eng::Component {
     void LoadLevel(int level, PrepareInfo prepareInfo, Callback loadingCallback = nullptr);
     eng::Routine AsyncLoadLevel(int level, PrepareInfo prepareInfo, Callback loadingCallback);
     bool IsLoadingLevel() const { return loadRoutine_.IsValid() && loading_; }
+    // Whether entering the running level took one energy (not under infinite
+    // energy, not a level loaded straight on): only then may leaving it
+    // before the first move give one back.
+    bool LevelPowerSpent() const { return levelPowerSpent_; }
     // Opens the home panel with the origin, then destroys the level object.
     void LoadHome(From from);
 
@@ -110,6 +114,8 @@ class App : public eng::Component {
     static void OpenHome(From from);
     eng::RoutineHandle loadRoutine_;
     bool loading_ = false;
+    bool enteringPowerSpent_ = false;
+    bool levelPowerSpent_ = false;
     eng::EventToken backToken_ = 0, iapToken_ = 0;
     static inline App* sInstance = nullptr;
 };

@@ -55,6 +55,21 @@ void AppPuzzleServices::PlayLinkBroken() {
 void AppPuzzleServices::PlayWoodBroken() {
     Sound([](SoundMgr& s) { s.PlayWoodBroken(); });
 }
+void AppPuzzleServices::PlayFrozenTimer() {
+    Sound([](SoundMgr& s) { s.PlayFrozenTimer(); });
+}
+void AppPuzzleServices::PlayMissileFly() {
+    Sound([](SoundMgr& s) { s.PlayMissileFly(); });
+}
+void AppPuzzleServices::PlayMissileBoom() {
+    Sound([](SoundMgr& s) { s.PlayMissileBoom(); });
+}
+void AppPuzzleServices::PlayHammer() {
+    Sound([](SoundMgr& s) { s.PlayHammer(); });
+}
+void AppPuzzleServices::PlayVacuum() {
+    Sound([](SoundMgr& s) { s.PlayVacuum(); });
+}
 
 eng::Vec3 AppPuzzleServices::WorldPointToUI(eng::Vec3 world) {
     UIMgr* ui = UIMgr::Instance();
@@ -173,13 +188,35 @@ void AppPuzzleServices::OpenGamePanel(int level, std::function<void()> opened) {
                        [opened = std::move(opened)](UIPanel*) { opened(); });
 }
 
-// Until the revive dialog exists a failed level goes straight to the fail
-// screen, which releases the touch blocker as the dialog would on opening.
+// The revive dialog releases the touch blocker the fail raised.
 void AppPuzzleServices::OpenRevivePanel(GameFailType failType) {
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return PuzzleServices::OpenRevivePanel(failType);
-    ui->CanTouch();
-    ui->AsyncOpenPanel(UIConfig::UI_FailPanel);
+    ui->AsyncOpenPanel(UIConfig::UI_ReviveDialog,
+                       std::make_shared<PanelData<int>>(static_cast<int>(failType)));
+}
+
+namespace {
+UI_GamePanel* GamePanel() {
+    UIMgr* ui = UIMgr::Instance();
+    return ui ? ui->GetPanel<UI_GamePanel>(UIConfig::UI_GamePanel) : nullptr;
+}
+}  // namespace
+
+void AppPuzzleServices::GamePanelUseItem(int itemID, bool isGuide) {
+    if (UI_GamePanel* panel = GamePanel()) panel->UseItem(itemID, isGuide);
+}
+
+void AppPuzzleServices::GamePanelItemNodeSelect() {
+    if (UI_GamePanel* panel = GamePanel()) panel->OnItemNodeSelect();
+}
+
+void AppPuzzleServices::GamePanelItemEnd() {
+    if (UI_GamePanel* panel = GamePanel()) panel->ItemEnd();
+}
+
+void AppPuzzleServices::AddProp(int propId, int count) {
+    if (UserItemMgr* items = UserItemMgr::Instance()) items->AddProp(propId, count);
 }
 
 void AppPuzzleServices::OpenWinPanel() {

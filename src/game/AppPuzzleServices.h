@@ -1,9 +1,8 @@
 #pragma once
 // The puzzle's services as far as the app has them: sounds, analytics, the
 // platform calls, the save, the win streak, badges, the saving pot, racing,
-// the game server, the panel manager and the level's templates. Everything
-// else keeps the stand-in's answers until its service exists (the in-level
-// dialogs).
+// the game server, the panel manager with the in-level screens and the
+// level's templates.
 #include "game/PuzzleServices.h"
 
 class AppPuzzleServices : public PuzzleServices {
@@ -16,6 +15,11 @@ class AppPuzzleServices : public PuzzleServices {
     void PlayScissors() override;
     void PlayLinkBroken() override;
     void PlayWoodBroken() override;
+    void PlayFrozenTimer() override;
+    void PlayMissileFly() override;
+    void PlayMissileBoom() override;
+    void PlayHammer() override;
+    void PlayVacuum() override;
     void PlayAddTime(eng::Vec3 uiPos, int time, bool showAnime) override;
     eng::Vec3 WorldPointToUI(eng::Vec3 world) override;
     void ReleaseGameRes() override;
@@ -44,6 +48,11 @@ class AppPuzzleServices : public PuzzleServices {
     void OpenGamePanel(int level, std::function<void()> opened) override;
     void OpenRevivePanel(GameFailType failType) override;
     void OpenWinPanel() override;
+    void GamePanelUseItem(int itemID, bool isGuide) override;
+    void GamePanelItemNodeSelect() override;
+    void GamePanelItemEnd() override;
+    void AddProp(int propId, int count) override;
+
     void CloseLevelPanels() override;
     int OpenTutorialFor(int level) override;
     void OpenGuide() override;

@@ -22,6 +22,7 @@
 #include "game/boosters/DravelinGamePrepare.h"
 #include "game/model/BoxKindTable.h"
 #include "game/model/SimpleExitProps.h"
+#include "game/screens/UI_GamePanel.h"
 
 DravelinGame* DravelinGame::Instance = nullptr;
 
@@ -104,6 +105,7 @@ void DravelinGame::OnDestroy() {
     Services().CloseLevelPanels();
     Services().ReleaseGameRes();
     if (board_) board_->SetView(nullptr);
+    if (Instance == this) UI_GamePanel::sPropHooks = {};
     if (Instance == this) Instance = nullptr;
 }
 
@@ -130,7 +132,12 @@ void DravelinGame::StartLevel(const LevelConfig& config, const std::string& file
     res_->LoadMatRes(colors);
     scene_->Init(*board_, *res_);
     BuildObjects();
+    BuildPropObjects();
     board_->SetView(this);
+    UI_GamePanel::sPropHooks.use = [this](int itemID, bool isGuide) {
+        return UseItem(itemID, isGuide);
+    };
+    UI_GamePanel::sPropHooks.revoke = [this](int itemID) { return ItemRevoke(itemID); };
     OnGameStart();
 }
 
@@ -226,8 +233,20 @@ void DravelinGame::OnPointDown() {
     if (s == DravelinGameState::Win || s == DravelinGameState::Fail) return;
     BoardPoint ground;
     if (!GroundPoint(input_->PointPos(), ground)) return;
-    // Prop targeting (missile, hammer, vacuum) dispatches here once props are in.
-    if (board_->Data().ItemState == DravelinItemState::Normal) board_->SelectBox(ground);
+    switch (board_->Data().ItemState) {
+        case DravelinItemState::Normal:
+            board_->SelectBox(ground);
+            break;
+        case DravelinItemState::Item2:
+            SelectItem2Box(ground);
+            break;
+        case DravelinItemState::Item3:
+            SelectItem3Box(ground);
+            break;
+        case DravelinItemState::Item4:
+            SelectItem4Box(ground);
+            break;
+    }
 }
 
 void DravelinGame::OnPointUp() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrepareInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -17,7 +18,9 @@ class ComponentFields;
 class WorldText;
 }  // namespace eng
 class AppInput;
+class DravelinBomb;
 class DravelinBox;
+class DravelinHammer;
 class DravelinColorObstacle;
 class DravelinGameExit;
 class DravelinGameScene;
@@ -68,6 +71,33 @@ class DravelinGame : public eng::Component, public IBoardView {
     // Adds seconds with the playing screen's animation; uiPos is on the canvas.
     void AddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime);
     eng::Routine AysncAddTimeAnim(int time, eng::Vec3 uiPos, bool showAnime);
+    // Props: 1 freeze, 2 missile, 3 hammer, 4 vacuum. False when the prop
+    // cannot start now (won, lost, another prop waiting): spend nothing then.
+    bool UseItem1(bool isGuide);
+    bool UseItem2(bool isGuide) { return UseTargetingItem(2, isGuide); }
+    bool UseItem3(bool isGuide) { return UseTargetingItem(3, isGuide); }
+    bool UseItem4(bool isGuide) { return UseTargetingItem(4, isGuide); }
+    bool UseItem(int itemID, bool isGuide);
+    // Cancels the prop that waits for its target and gives it back; true
+    // when one was given back.
+    bool ItemRevoke(int itemID);
+    // The touch on the board while a prop waits for its target.
+    void SelectItem2Box(BoardPoint groundPos);
+    void SelectItem3Box(BoardPoint groundPos);
+    void SelectItem4Box(BoardPoint groundPos);
+    eng::Routine AysncItem2(BoardBox* box, Vec2i node);
+    eng::Routine AysncItem3(BoardBox* box, BoardWood* wood);
+    eng::Routine AysncItem4(GameColor color);
+    // Raised as the vacuum starts taking and when it is over (some box taken).
+    eng::Event<> OnItem4Enter;
+    eng::Event<bool> OnItem4Exit;
+    DravelinBomb* Bomb() const { return _bomb; }
+    eng::GameObject* VacuumObject() const { return _vacuumObj; }
+
+    // The boosters record the level was entered with (read by the in-level dialogs).
+    const PrepareInfo& GetPrepareInfo() const { return _prepare; }
+    void SetPrepareInfo(const PrepareInfo& info) { _prepare = info; }
+
     void TestGameWin();
     void TestGameFail(GameFailType type) { board_->GameFail(type); }
 
@@ -103,6 +133,11 @@ class DravelinGame : public eng::Component, public IBoardView {
 
   private:
     void BuildObjects();
+    void BuildPropObjects();
+    bool UseTargetingItem(int itemID, bool isGuide);
+    // The prop's effect is over: touches come back unless the strike ended
+    // the level, the board takes picks again and the stuck test runs.
+    void EndItem();
     void RecordWin();
 
     std::unique_ptr<BoardGame> board_;
@@ -116,6 +151,11 @@ class DravelinGame : public eng::Component, public IBoardView {
     std::vector<std::pair<IBoxLink*, eng::GameObject*>> links_;
     std::vector<eng::GameObject*> woods_;
     std::vector<eng::WorldText*> woodLabels_;
+    DravelinBomb* _bomb = nullptr;
+    DravelinHammer* _hammerObj = nullptr;
+    eng::GameObject* _vacuumObj = nullptr;
+    eng::GameObject* _vaccumPoint = nullptr;
+    PrepareInfo _prepare;
     int level_ = 1;
     int difficulty_ = 1;  // the level's badges
     std::string fileName_;

@@ -31,6 +31,7 @@ eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo
     DravelinGame* game = levelObject ? levelObject->GetComponent<DravelinGame>() : nullptr;
     eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
     if (!game || !catalog) co_return;
+    game->SetPrepareInfo(prepareInfo);
     int realLevel = PuzzleServices::Current().TransformToRealLevel(level);
     std::string path = eng::StrFormat("maingame/levels/lv_{0}", realLevel);
     auto text = std::make_shared<std::shared_ptr<eng::TextAsset>>();

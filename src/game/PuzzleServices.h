@@ -26,6 +26,11 @@ class PuzzleServices {
     virtual void PlayLinkBroken() {}
     virtual void PlayWoodBroken() {}
     virtual void PlayDoorMove() {}
+    virtual void PlayFrozenTimer() {}
+    virtual void PlayMissileFly() {}
+    virtual void PlayMissileBoom() {}
+    virtual void PlayHammer() {}
+    virtual void PlayVacuum() {}
     // MyPlatformUtils
     virtual void Vibrate() {}
     virtual void LongVibrate() {}
@@ -37,6 +42,11 @@ class PuzzleServices {
     // The playing screen for the player's level; `opened` runs once it shows.
     virtual void OpenGamePanel(int /*level*/, std::function<void()> opened) { opened(); }
     virtual void OpenRevivePanel(GameFailType failType);
+    // The playing screen's targeting strip: a prop waits for its target, the
+    // target is chosen, the prop is over.
+    virtual void GamePanelUseItem(int /*itemID*/, bool /*isGuide*/) {}
+    virtual void GamePanelItemNodeSelect() {}
+    virtual void GamePanelItemEnd() {}
     virtual void OpenWinPanel();
     virtual void CloseLevelPanels() {}
     // The playing screen's add-time effect from a canvas point (the clock
@@ -67,6 +77,7 @@ class PuzzleServices {
     virtual void CollectSavingPotCoin(int /*coins*/) {}
     virtual void IncreaseWinStreak() {}
     virtual void LogRacingWin() {}
+    virtual void AddProp(int /*propId*/, int /*count*/) {}
     // MyHttp
     virtual void PassMainGame(int /*realLevel*/, int /*steps*/) {}
     virtual void UploadGameData() {}

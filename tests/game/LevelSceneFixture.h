@@ -19,7 +19,9 @@
 // Records what the level asked of the services.
 struct RecordingServices : PuzzleServices {
     std::vector<GameFailType> revives;
-    int winPanels = 0, touchBlocks = 0, boxUps = 0, savedLevel = 0, passSteps = -1;
+    int winPanels = 0, touchBlocks = 0, touchReleases = 0, boxUps = 0, savedLevel = 0,
+        passSteps = -1;
+    std::vector<int> propsGiven;  // AddProp ids, one entry per prop
     float scaler = -1;
     int badgeLevel = 0, badgeCount = 0, potCoins = 0;
     int LevelDifficulty(int) override { return 3; }
@@ -31,6 +33,8 @@ struct RecordingServices : PuzzleServices {
     void OpenRevivePanel(GameFailType t) override { revives.push_back(t); }
     void OpenWinPanel() override { ++winPanels; }
     void DontTouch() override { ++touchBlocks; }
+    void CanTouch() override { ++touchReleases; }
+    void AddProp(int id, int count) override { propsGiven.insert(propsGiven.end(), count, id); }
     void PlayBoxUp() override { ++boxUps; }
     void SetLevel(int level) override { savedLevel = level; }
     void PassMainGame(int, int steps) override { passSteps = steps; }

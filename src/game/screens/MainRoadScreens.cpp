@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
+#include "game/screens/UI_ExitDialog.h"
 #include "game/screens/UI_FailPanel.h"
 #include "game/screens/UI_GamePanel.h"
 #include "game/screens/UI_GamePrepareAnim.h"
@@ -14,6 +15,9 @@
 #include "game/screens/UI_PrepareItem.h"
 #include "game/screens/UI_PrepareTutorial.h"
 #include "game/screens/UI_TutorialDialog.h"
+#include "game/screens/UI_PauseDialog.h"
+#include "game/screens/UI_PropDialog.h"
+#include "game/screens/UI_ReviveDialog.h"
 #include "game/screens/UI_WinPanel.h"
 #include "meta/home/HomeBtnEffect.h"
 #include "meta/home/HomePage.h"
@@ -47,6 +51,10 @@ void MainRoadScreens::Register() {
     r.Register<UI_GamePanel>("UI_GamePanel");
     r.Register<UI_WinPanel>("UI_WinPanel");
     r.Register<UI_FailPanel>("UI_FailPanel");
+    r.Register<UI_ReviveDialog>("UI_ReviveDialog");
+    r.Register<UI_PauseDialog>("UI_PauseDialog");
+    r.Register<UI_ExitDialog>("UI_ExitDialog");
+    r.Register<UI_PropDialog>("UI_PropDialog");
     r.Register<UI_CoinFlyAnim>("UI_CoinFlyAnim");
     r.Register<UI_PrepareDialog>("UI_PrepareDialog");
     r.Register<UI_PrepareItem>("UI_PrepareItem");

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/App.h"
 #include "core/DontDestroy.h"
 #include "core/EventMgr.h"
 #include "core/MyTimeUtils.h"
 #include "core/MyUtils.h"
+#include "core/PrepareInfo.h"
 #include "data/DataMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/DravelinGame.h"
+#include "game/PuzzleServices.h"
 #include "platform/MyPlatformUtils.h"
 #include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
@@ -118,6 +121,7 @@ void UI_GamePanel::OnShow(PanelDataPtr panelData) {
     if (UserItemMgr* items = UserItemMgr::Instance()) UpdateCoin(items->GetCoin());
     AdapterUI();
     _isGM = DontDestroy::Instance() && DontDestroy::Instance()->IsGM();
+    if (_gmOverlay) _gmOverlay->SetActive(_isGM);
     InitTutorial();
     if (UIMgr* ui = UIMgr::Instance(); ui && ui->Canvas()) ui->Canvas()->Refresh();
     if (_txtTime) _timePos = _txtTime->transform()->position();
@@ -200,9 +204,8 @@ void UI_GamePanel::Btn_Item1() {
     if (data.FrozenTimer > 0 || data.ItemState != DravelinItemState::Normal) return;
     UserItemMgr* items = UserItemMgr::Instance();
     if (!items || items->GetPropCount(3001) <= 0) return BuyProp(3001);
-    if (!sPropHooks.use) return;  // no prop rules in this level: nothing is spent
-    items->UseProp(3001, 1);
-    sPropHooks.use(1, false);
+    // Spent only once the prop has really started (not during a win or a fail).
+    if (sPropHooks.use && sPropHooks.use(1, false)) items->UseProp(3001, 1);
 }
 
 void UI_GamePanel::UseTargetingItem(int itemID) {
@@ -211,9 +214,7 @@ void UI_GamePanel::UseTargetingItem(int itemID) {
     int propId = kPropIds[itemID - 1];
     UserItemMgr* items = UserItemMgr::Instance();
     if (!items || items->GetPropCount(propId) <= 0) return BuyProp(propId);
-    if (!sPropHooks.use) return;
-    items->UseProp(propId, 1);
-    sPropHooks.use(itemID, false);
+    if (sPropHooks.use && sPropHooks.use(itemID, false)) items->UseProp(propId, 1);
 }
 
 void UI_GamePanel::Btn_Tutorial() {
@@ -333,6 +334,55 @@ void UI_GamePanel::AddTimeAnim(eng::Vec3 UIPos, float time) {
 
 namespace {
 
+void Toast(const char* text) {
+    if (ToastMgr* t = ToastMgr::Instance()) t->Tips(text);
+}
+
+void RaiseCoinChanged() {
+    if (EventMgr* events = EventMgr::Instance()) events->ExecuteOnCoinChangedEvent();
+}
+
+void LoadDebugLevel(int level) {
+    DataMgr::SetLevel(level);
+    if (App* app = App::Instance()) app->LoadLevel(level, PrepareInfo{});
+}
+
+}  // namespace
+
+void UI_GamePanel::Btn_GmCoin() {
+    if (UserItemMgr* items = UserItemMgr::Instance()) items->AddCoin(2000);
+    RaiseCoinChanged();
+}
+
+void UI_GamePanel::Btn_GmTime() {
+    if (DravelinGame* game = DravelinGame::Instance; game && game->HasLevel())
+        game->Data().Timer += 1000;
+    RaiseCoinChanged();
+}
+
+void UI_GamePanel::Btn_GmLastLevel() {
+    int level = DataMgr::GetLevel();
+    if (level <= 1) return Toast("已经是第一关了!");
+    LoadDebugLevel(level - 1);
+}
+
+void UI_GamePanel::Btn_GmNextLevel() {
+    int level = DataMgr::GetLevel();
+    if (level > 6499) return Toast("已经是最后一关了.");
+    LoadDebugLevel(level + 1);
+}
+
+void UI_GamePanel::Btn_GmLevel6501() {
+    DataMgr::SetLevel(6501);
+    Toast("关卡设置成功.请退出关卡!");
+}
+
+void UI_GamePanel::Btn_GmSavingPot() {
+    PuzzleServices::Current().CollectSavingPotCoin(200);
+}
+
+namespace {
+
 // A field that names one element of a fixed array of component pointers.
 template <class T, size_t N>
 void AddElement(eng::ComponentFields& f, const std::string& name, T* (UI_GamePanel::*array)[N],
@@ -379,6 +429,13 @@ void UI_GamePanel::Describe(eng::ComponentFields& f) {
     f.Add("_itemCount", &UI_GamePanel::_itemCount);
     f.Add("_itemDes", &UI_GamePanel::_itemDes);
     f.Add("_itemStrip", &UI_GamePanel::_itemStrip);
+    f.Add("_gmOverlay", &UI_GamePanel::_gmOverlay);
+    f.Method("Btn_GmCoin", &UI_GamePanel::Btn_GmCoin);
+    f.Method("Btn_GmTime", &UI_GamePanel::Btn_GmTime);
+    f.Method("Btn_GmLastLevel", &UI_GamePanel::Btn_GmLastLevel);
+    f.Method("Btn_GmNextLevel", &UI_GamePanel::Btn_GmNextLevel);
+    f.Method("Btn_GmLevel6501", &UI_GamePanel::Btn_GmLevel6501);
+    f.Method("Btn_GmSavingPot", &UI_GamePanel::Btn_GmSavingPot);
     f.Add("_top", &UI_GamePanel::_top);
     f.Add("_bottom", &UI_GamePanel::_bottom);
     f.Add("_frozenBar", &UI_GamePanel::_frozenBar);

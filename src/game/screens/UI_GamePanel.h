@@ -83,11 +83,21 @@ class UI_GamePanel : public UIPanel {
     // The level's props: start prop n (1 freeze, 2 missile, 3 hammer, 4
     // vacuum) and take back a targeting prop. The level controller installs
     // them with its prop rules; without them a prop button spends nothing.
+    // `use` answers whether the prop really started (only then is one spent);
+    // `revoke` whether a waiting prop was given back.
     struct PropHooks {
-        std::function<void(int itemID, bool isGuide)> use;
-        std::function<void(int itemID)> revoke;
+        std::function<bool(int itemID, bool isGuide)> use;
+        std::function<bool(int itemID)> revoke;
     };
     static inline PropHooks sPropHooks;
+
+    // The debug overlay (debug ids only).
+    void Btn_GmCoin();
+    void Btn_GmTime();
+    void Btn_GmLastLevel();
+    void Btn_GmNextLevel();
+    void Btn_GmLevel6501();
+    void Btn_GmSavingPot();
 
     static void Describe(eng::ComponentFields& f);
 
@@ -111,6 +121,7 @@ class UI_GamePanel : public UIPanel {
     std::vector<eng::GameObject*> _itemCount;  // the count badges in place of the "+" badges
     eng::GameObject* _itemDes = nullptr;
     eng::GameObject* _itemStrip = nullptr;
+    eng::GameObject* _gmOverlay = nullptr;
     eng::RectTransform *_top = nullptr, *_bottom = nullptr;
     eng::Scrollbar* _frozenBar = nullptr;
     eng::Image *_frozen = nullptr, *_timeFrozen = nullptr;

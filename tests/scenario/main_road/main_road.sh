@@ -3,7 +3,7 @@
 # First run: a new player goes straight into level 1, wins it, claims (level
 # 2 starts at once), wins level 2 and closes the win screen: home at level 3.
 # Second run: home at the saved level, a swipe, level 3 lost to the clock:
-# the fail screen, then home. Screenshots land in SHOTS; the frame time while
+# the revive dialog given up, the fail screen, then home. Screenshots land in SHOTS; the frame time while
 # dragging on level 1 and each run's peak memory are printed.
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
