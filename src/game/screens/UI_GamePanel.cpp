@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "core/App.h"
 #include "core/DontDestroy.h"
 #include "core/EventMgr.h"
 #include "core/MyTimeUtils.h"
 #include "core/MyUtils.h"
-#include "core/PrepareInfo.h"
 #include "data/DataMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -25,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/DravelinGame.h"
 #include "game/PuzzleServices.h"
+#include "game/screens/DebugLevels.h"
 #include "platform/MyPlatformUtils.h"
 #include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
@@ -342,11 +341,6 @@ void RaiseCoinChanged() {
     if (EventMgr* events = EventMgr::Instance()) events->ExecuteOnCoinChangedEvent();
 }
 
-void LoadDebugLevel(int level) {
-    DataMgr::SetLevel(level);
-    if (App* app = App::Instance()) app->LoadLevel(level, PrepareInfo{});
-}
-
 }  // namespace
 
 void UI_GamePanel::Btn_GmCoin() {
@@ -361,15 +355,11 @@ void UI_GamePanel::Btn_GmTime() {
 }
 
 void UI_GamePanel::Btn_GmLastLevel() {
-    int level = DataMgr::GetLevel();
-    if (level <= 1) return Toast("已经是第一关了!");
-    LoadDebugLevel(level - 1);
+    DebugLevels::ToLastLevel();
 }
 
 void UI_GamePanel::Btn_GmNextLevel() {
-    int level = DataMgr::GetLevel();
-    if (level > 6499) return Toast("已经是最后一关了.");
-    LoadDebugLevel(level + 1);
+    DebugLevels::ToNextLevel();
 }
 
 void UI_GamePanel::Btn_GmLevel6501() {

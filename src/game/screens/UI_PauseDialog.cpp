@@ -6,7 +6,6 @@
 #include "assets/SoundMgr.h"
 #include "core/App.h"
 #include "core/DontDestroy.h"
-#include "core/PrepareInfo.h"
 #include "data/DataMgr.h"
 #include "data/PowerMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -15,8 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/DravelinGame.h"
+#include "game/screens/DebugLevels.h"
 #include "ui/SettingItem.h"
-#include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
 
@@ -96,16 +95,6 @@ void UI_PauseDialog::Btn_Home() {
     if (app) app->LoadHome(From::GamePause);
 }
 
-namespace {
-void LoadDebugLevel(int level) {
-    DataMgr::SetLevel(level);
-    if (App* app = App::Instance()) app->LoadLevel(level, PrepareInfo{});
-}
-void Toast(const char* text) {
-    if (ToastMgr* t = ToastMgr::Instance()) t->Tips(text);
-}
-}  // namespace
-
 void UI_PauseDialog::UpdateLevel(float) {
     if (!_txtLevel) return;
     float t1 = _sliderLevel1 ? _sliderLevel1->value() : 0;
@@ -118,21 +107,15 @@ void UI_PauseDialog::Btn_ToLevel() {
     float t2 = _sliderLevel2 ? _sliderLevel2->value() : 0;
     int level = SliderLevel(t1, t2);
     Close();
-    LoadDebugLevel(level);
+    DebugLevels::ToLevel(level);
 }
 
 void UI_PauseDialog::Btn_NextLevel() {
-    int level = DataMgr::GetLevel();
-    if (level > 6499) return Toast("已经是最后一关了.");
-    Close();
-    LoadDebugLevel(level + 1);
+    if (DebugLevels::ToNextLevel()) Close();
 }
 
 void UI_PauseDialog::Btn_LastLevel() {
-    int level = DataMgr::GetLevel();
-    if (level <= 1) return Toast("已经是第一关了!");
-    Close();
-    LoadDebugLevel(level - 1);
+    if (DebugLevels::ToLastLevel()) Close();
 }
 
 void UI_PauseDialog::Describe(eng::ComponentFields& f) {
