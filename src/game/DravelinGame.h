@@ -88,9 +88,6 @@ class DravelinGame : public eng::Component, public IBoardView {
     eng::Routine AysncItem2(BoardBox* box, Vec2i node);
     eng::Routine AysncItem3(BoardBox* box, BoardWood* wood);
     eng::Routine AysncItem4(GameColor color);
-    // Raised as the vacuum starts taking and when it is over (some box taken).
-    eng::Event<> OnItem4Enter;
-    eng::Event<bool> OnItem4Exit;
     DravelinBomb* Bomb() const { return _bomb; }
     eng::GameObject* VacuumObject() const { return _vacuumObj; }
 

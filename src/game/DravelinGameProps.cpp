@@ -133,7 +133,6 @@ eng::Routine DravelinGame::AysncItem3(BoardBox* box, BoardWood* wood) {
 eng::Routine DravelinGame::AysncItem4(GameColor color) {
     Services().GamePanelItemNodeSelect();
     Services().DontTouch();
-    OnItem4Enter.Raise();
     std::vector<BoardBox*> taken = PropStrike::VacuumStrike(*board_, color);
     std::vector<eng::MeshRenderer*> renderers;
     for (BoardBox* b : taken)
@@ -161,7 +160,6 @@ eng::Routine DravelinGame::AysncItem4(GameColor color) {
     }
     PropStrike::VacuumEnd(*board_, color, !taken.empty());
     for (auto& exit : board_->Data().Exits) OnExitChanged(*exit);
-    OnItem4Exit.Raise(!taken.empty());
     co_await eng::WaitSeconds(1.2);
     if (outline_) outline_->HideOutlineRenderers();
     if (_vacuumObj) _vacuumObj->SetActive(false);

@@ -79,9 +79,6 @@ TEST_F(LevelScene, CancelGivesOneBackOnlyWhileThePropWaits) {
 
 TEST_F(LevelScene, VacuumTakesTheColourAndEndsAfterItsFlight) {
     Load("plain");
-    int enters = 0, exits = 0;
-    game->OnItem4Enter.Add([&] { ++enters; });
-    game->OnItem4Exit.Add([&](bool taken) { exits += taken ? 1 : 100; });
     ASSERT_TRUE(game->UseItem4(false));
     game->SelectItem4Box(kPink);
     EXPECT_TRUE(game->Data().Boxes[1]->IsExit());  // taken at once, flies afterwards
@@ -91,8 +88,6 @@ TEST_F(LevelScene, VacuumTakesTheColourAndEndsAfterItsFlight) {
     engine.RunFor(1.0);
     EXPECT_EQ(game->Data().ItemState, DravelinItemState::Normal);
     EXPECT_FALSE(game->VacuumObject()->activeSelf());
-    EXPECT_EQ(enters, 1);
-    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(LevelScene, FreezeHoldsTheClockTenSeconds) {
