@@ -5,6 +5,7 @@
 
 #include "config/ConfigMgr.h"
 #include "core/EventMgr.h"
+#include "core/PurchaseMgr.h"
 #include "data/RacingMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -19,7 +20,6 @@
 #include "game/screens/CoinPriceLabel.h"
 #include "platform/KDReport.h"
 #include "platform/MyPlatformUtils.h"
-#include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
 
@@ -176,9 +176,18 @@ void UI_ReviveDialog::Btn_SuperBundle() {
     BuyBundle(kSuperReviveBundle);
 }
 
-// The shop's purchase road is not in this build yet: the cards only say so.
-void UI_ReviveDialog::BuyBundle(int) {
-    if (ToastMgr* t = ToastMgr::Instance()) t->Tips("敬请期待");
+void UI_ReviveDialog::BuyBundle(int productId) {
+    PurchaseMgr* shop = PurchaseMgr::Instance();
+    if (!shop) return;
+    // The dialog may be gone by the time the host answers: look it up then.
+    // Until the goods dialog revives on its close, delivery revives here;
+    // a second report revives nothing.
+    shop->Buy(productId, [](PurchaseMgr::Result result) {
+        if (result != PurchaseMgr::Result::Delivered) return;
+        UIMgr* ui = UIMgr::Instance();
+        if (auto* dlg = ui ? ui->GetPanel<UI_ReviveDialog>(UIConfig::UI_ReviveDialog) : nullptr)
+            dlg->ReviveByBuyReviveBundle();
+    });
 }
 
 void UI_ReviveDialog::ReviveByBuyReviveBundle() {
