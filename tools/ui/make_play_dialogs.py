@@ -97,13 +97,12 @@ def write(name, data):
 
 def setting_row(name, y, caption):
     return node(name, at(0, y, 480, 90), [image("sprites/ui/panel_inner", sliced=True),
-                                          {"type": "SettingItem", "_txtName": f"Panel/{name}/Name",
-                                           "_objOn": f"Panel/{name}/Btn_Switch/On",
-                                           "_objOff": f"Panel/{name}/Btn_Switch/Off",
-                                           "_btnSwitch": f"Panel/{name}/Btn_Switch"}], [
+                                          {"type": "SettingItem", "m_lbTitle": f"Panel/{name}/Name",
+                                           "m_ObjOpened": f"Panel/{name}/Btn_Switch/On",
+                                           "m_ObjClosed": f"Panel/{name}/Btn_Switch/Off"}], [
         label("Name", -100, 0, 240, 70, caption, 36, BROWN, "MiddleLeft"),
         node("Btn_Switch", at(150, 0, 150, 64), [image(color="#00000000", raycast=True),
-                                                 {"type": "Button"}], [
+                                                 {"type": "Button", "onClick": "Btn_Click"}], [
             node("On", stretch(), [image("sprites/ui/btn_green", sliced=True)],
                  [node("Label", stretch(b=6), [text("开", 32)])]),
             node("Off", stretch(), [image("sprites/ui/btn_grey", sliced=True)],

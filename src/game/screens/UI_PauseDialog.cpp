@@ -37,9 +37,14 @@ void UI_PauseDialog::OnShow(PanelDataPtr panelData) {
     _hold.Hold();
     if (DataMgr::Instance()) {
         GameData& data = DataMgr::GameData();
-        if (m_Music) m_Music->Init("音乐", data.music, [this](bool on) { OnMusic(on); });
-        if (m_Sound) m_Sound->Init("音效", data.sound, [this](bool on) { OnSound(on); });
-        if (m_Vibrate) m_Vibrate->Init("震动", data.vibrate, [this](bool on) { OnVibrate(on); });
+        auto row = [](SettingItem* item, const char* title, bool state, auto onChange) {
+            if (!item) return;
+            item->Init(title, state);
+            item->OnStateChanged = onChange;
+        };
+        row(m_Music, "音乐", data.music, [this](bool on) { OnMusic(on); });
+        row(m_Sound, "音效", data.sound, [this](bool on) { OnSound(on); });
+        row(m_Vibrate, "震动", data.vibrate, [this](bool on) { OnVibrate(on); });
     }
     bool gm = DontDestroy::Instance() && DontDestroy::Instance()->IsGM();
     if (m_debug) m_debug->SetActive(gm);

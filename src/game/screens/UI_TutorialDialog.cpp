@@ -114,11 +114,9 @@ void UI_TutorialDialog::Btn_Hand() {
     if (!_tutorialInfo.IsProp() || _handUsed) return;
     _handUsed = true;
     const int id = static_cast<int>(_tutorialInfo.tutorialId);
-    // Without the level's prop rules nothing is spent, as on the playing screen.
-    if (UI_GamePanel::sPropHooks.use) {
+    // Spent only once the guided use has really started, as on the playing screen.
+    if (UI_GamePanel::sPropHooks.use && UI_GamePanel::sPropHooks.use(id + 1, true))
         if (UserItemMgr* items = UserItemMgr::Instance()) items->UseProp(kPropIds[id], 1);
-        UI_GamePanel::sPropHooks.use(id + 1, true);
-    }
     Close();
 }
 

@@ -97,7 +97,10 @@ TEST_F(TutorialDialog, ElementTutorialShowsItsLinesAndCloses) {
 
 TEST_F(TutorialDialog, PropTutorialGivesTwoAndTheHandStartsAGuidedUse) {
     std::vector<std::pair<int, bool>> uses;
-    UI_GamePanel::sPropHooks.use = [&](int id, bool guided) { uses.push_back({id, guided}); };
+    UI_GamePanel::sPropHooks.use = [&](int id, bool guided) {
+        uses.push_back({id, guided});
+        return true;
+    };
     const int before = items->GetPropCount(3001);
     auto* d = Open<UI_TutorialDialog>(
         UIConfig::UI_TutorialDialog,
