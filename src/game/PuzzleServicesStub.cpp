@@ -22,8 +22,8 @@ void PuzzleServices::Install(PuzzleServices* services) {
     installed = services;
 }
 
-// Until the revive dialog and the win screen exist the stand-in says what
-// would open, so headless runs can be checked from their log.
+// Without the app's panels (a level started straight from its file) the
+// stand-in says what would open, so headless runs can be checked from their log.
 void PuzzleServices::OpenRevivePanel(GameFailType failType) {
     eng::Log::Info("stand-in: revive dialog for fail reason " +
                    std::to_string(static_cast<int>(failType)));

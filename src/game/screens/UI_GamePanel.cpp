@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kPropIds[4] = {3001, 3002, 3003, 3004};
 constexpr float kBarTime = 0.3f;
+constexpr float kGmTop = -236;  // the debug row's top, under the countdown
 
 eng::TweenPtr TweenAnchoredY(eng::RectTransform* rt, float y, float duration) {
     return eng::Tween::To<float>([rt] { return rt->anchoredPosition().y; },
@@ -120,7 +121,12 @@ void UI_GamePanel::OnShow(PanelDataPtr panelData) {
     if (UserItemMgr* items = UserItemMgr::Instance()) UpdateCoin(items->GetCoin());
     AdapterUI();
     _isGM = DontDestroy::Instance() && DontDestroy::Instance()->IsGM();
-    if (_gmOverlay) _gmOverlay->SetActive(_isGM);
+    if (_gmOverlay) {
+        _gmOverlay->SetActive(_isGM);
+        // Below the notch on a notch screen.
+        if (auto* rt = _gmOverlay->GetComponent<eng::RectTransform>(); rt && _isGM)
+            rt->SetAnchoredPosition({0, kGmTop - (MyUtils::IsLiuhaiping() ? 60.0f : 0.0f)});
+    }
     InitTutorial();
     if (UIMgr* ui = UIMgr::Instance(); ui && ui->Canvas()) ui->Canvas()->Refresh();
     if (_txtTime) _timePos = _txtTime->transform()->position();
