@@ -146,10 +146,9 @@ void AssetCatalog::Load(const std::string& key, Callback done) {
     auto it = loaded_.find(key);
     auto p = std::make_unique<Pending>();
     p->key = key;
-    p->frame = Time::frameCount();
     p->callbacks.push_back(std::move(done));
     if (it != loaded_.end()) {
-        // Already here: still answered on a later frame, like every request.
+        // Already here: still answered at the next pump, like every request.
         p->result = it->second;
         p->read = true;
     } else {
@@ -162,7 +161,6 @@ void AssetCatalog::LoadText(const std::string& path,
                             std::function<void(std::shared_ptr<TextAsset>)> done) {
     auto p = std::make_unique<Pending>();
     p->key = path;
-    p->frame = Time::frameCount();
     p->textOnly = true;
     p->callbacks.push_back([done = std::move(done)](AssetPtr a) { done(AssetCast<TextAsset>(a)); });
     pending_.push_back(std::move(p));
@@ -217,13 +215,22 @@ AssetPtr AssetCatalog::ReadFile(const std::string& key, bool textOnly,
 }
 
 void AssetCatalog::Pump() {
-    const uint64_t now = Time::frameCount();
-    // Requests made while pumping (by callbacks) wait for the next frame.
+    // Everything asked for until now is served in this pump, dependencies and
+    // requests made by completion callbacks included: a chain of loads costs
+    // no frame per link. Rounds are bounded so a callback that keeps asking
+    // cannot hold the frame.
+    for (int round = 0; round < kMaxPumpRounds; ++round) {
+        if (!PumpRound()) break;
+    }
+}
+
+bool AssetCatalog::PumpRound() {
     std::vector<Pending*> ready;
-    for (auto& p : pending_)
-        if (p->frame < now) ready.push_back(p.get());
+    for (auto& p : pending_) ready.push_back(p.get());
+    bool progress = false;
     for (Pending* p : ready) {
         if (p->read) continue;
+        progress = true;
         std::vector<std::string> deps;
         p->result = ReadFile(p->key, p->textOnly, deps);
         p->read = true;
@@ -240,9 +247,17 @@ void AssetCatalog::Pump() {
         }
     }
     for (Pending* p : ready) {
-        if (!p->waitingFor.empty()) continue;
+        if (!p->waitingFor.empty() || !Contains(p)) continue;
+        progress = true;
         Complete(*p);
     }
+    return progress;
+}
+
+bool AssetCatalog::Contains(const Pending* p) const {
+    for (const auto& q : pending_)
+        if (q.get() == p) return true;
+    return false;
 }
 
 void AssetCatalog::Complete(Pending& p) {

@@ -4,11 +4,11 @@
 // ".prefab.json", ".json", ".svg", ".png", ".wav", ".txt" that exists; a key
 // ending ".png" also finds the ".svg" of the same stem.
 //
-// Requests complete on a later frame, on the main thread, never inside the
-// call. Two requests for one key make one load and get the same object, in
-// request order. A loaded key stays until Release; a key released while
-// loading is handed to its waiting callers and then dropped. An unknown key
-// or a broken file gives null and an error naming the key.
+// Requests complete on the main thread, never inside the call: at the next
+// pump, which also serves the loads that completing them asks for. Two requests for one key make
+// one load and get the same object, in request order. A loaded key stays until Release; a key
+// released while loading is handed to its waiting callers and then dropped. An unknown key or a
+// broken file gives null and an error naming the key.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,7 +58,8 @@ class AssetCatalog {
     // By file extension (".svg", ".prefab.json", ...); the longest match wins.
     void RegisterLoader(const std::string& extension, Loader loader);
 
-    // Completes every request made before this frame (the system calls it).
+    // Completes every request made until now, and the requests their
+    // dependencies and callbacks make (the system calls it once a frame).
     void Pump();
     uint64_t loadsStarted() const { return loadsStarted_; }
     bool busy() const { return !pending_.empty(); }
@@ -66,7 +67,6 @@ class AssetCatalog {
   private:
     struct Pending {
         std::string key;
-        uint64_t frame;
         std::vector<Callback> callbacks;
         std::vector<std::string> waitingFor;  // dependencies still loading
         AssetPtr result;
@@ -74,6 +74,9 @@ class AssetCatalog {
         bool released = false;
         bool textOnly = false;
     };
+    static constexpr int kMaxPumpRounds = 32;
+    bool PumpRound();  // false when nothing was read or completed
+    bool Contains(const Pending* p) const;
     void Complete(Pending& p);
     AssetPtr ReadFile(const std::string& key, bool textOnly, std::vector<std::string>& deps);
 
@@ -83,7 +86,6 @@ class AssetCatalog {
     std::vector<std::unique_ptr<Pending>> pending_;
     std::vector<std::pair<std::string, Loader>> loaders_;
     uint64_t loadsStarted_ = 0;
-    uint64_t frame_ = 0;
     static inline AssetCatalog* main_ = nullptr;
 };
 

@@ -239,8 +239,16 @@ void Engine::Run(int maxFps) {
         last = start;
         Step(dt);
         auto spent = Clock::now() - start;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        if (spent < frame) Idle(std::chrono::duration<double>(frame - spent).count());
     }
+}
+
+void Engine::Idle(double seconds) {
+    if (seconds <= 0) return;
+    if (idleWaiter_)
+        idleWaiter_(seconds);
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace eng

@@ -50,6 +50,14 @@ class Engine {
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
+    // Spends `seconds` of wall time between frames. A waiter set here (the
+    // network client) uses the time to move its work on as soon as it can,
+    // so a reply that arrives mid-wait is not left for the next frame's pump.
+    using IdleWaiter = std::function<void(double seconds)>;
+    void Idle(double seconds);
+    // One waiter at a time; an empty function goes back to plain sleeping.
+    void SetIdleWaiter(IdleWaiter waiter) { idleWaiter_ = std::move(waiter); }
+
     // Runs once, at the end of the current frame (after end-of-frame routines).
     void AtEndOfFrame(std::function<void()> fn);
     // Delivered to every component of the first object with this name, at
@@ -96,6 +104,7 @@ class Engine {
     bool liveDirty_ = false;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    IdleWaiter idleWaiter_;
 };
 
 }  // namespace eng

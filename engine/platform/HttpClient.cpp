@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "engine/core/Engine.h"
 
@@ -179,8 +181,10 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
 }
 
 HttpClient::~HttpClient() {
-    if (impl_->engine && Engine::Exists() && &Engine::Get() == impl_->engine)
+    if (impl_->engine && Engine::Exists() && &Engine::Get() == impl_->engine) {
         impl_->engine->RemoveSystem(impl_->system);
+        impl_->engine->SetIdleWaiter(nullptr);
+    }
     for (auto& [easy, t] : impl_->transfers) {
         curl_multi_remove_handle(impl_->multi, easy);
         curl_easy_cleanup(easy);
@@ -228,6 +232,21 @@ size_t HttpClient::inFlight() const {
 void HttpClient::AttachTo(Engine& engine) {
     impl_->engine = &engine;
     impl_->system = engine.AddSystem(Phase::Input, [this] { Pump(); });
+    engine.SetIdleWaiter([this](double seconds) { IdleFor(seconds); });
+}
+
+void HttpClient::IdleFor(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) return;
+        if (impl_->transfers.empty()) {
+            std::this_thread::sleep_until(until);
+            return;
+        }
+        Poll(static_cast<int>(left.count()));
+    }
 }
 
 HttpClient& HttpClient::Current() {

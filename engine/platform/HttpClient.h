@@ -1,7 +1,8 @@
 #pragma once
 // The HTTP client: libcurl's multi interface, pumped once a frame from the
-// engine's input phase, so every callback runs on the main thread in the
-// frame its request completed, in completion order.
+// engine's input phase and while the engine idles between frames, so every
+// callback runs on the main thread as soon as its request completed, in
+// completion order.
 //
 // Only the caller's headers go out (no "Expect", "Accept" or form content
 // type of curl's own); redirects are followed; TLS peers are verified; every
@@ -92,8 +93,11 @@ class HttpClient {
     size_t inFlight() const;
 
     // Pumps this client once a frame in the engine's input phase (until the
-    // client or that engine goes away).
+    // client or that engine goes away), and moves transfers on while the
+    // engine idles between frames.
     void AttachTo(Engine& engine);
+    // Spends up to `seconds` moving transfers on as their sockets wake.
+    void IdleFor(double seconds);
 
     // The game's client.
     static HttpClient& Current();

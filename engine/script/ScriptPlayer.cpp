@@ -197,7 +197,7 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
             waited += options_.frameTime;
             auto ahead =
                 std::chrono::duration<double>(waited) - (std::chrono::steady_clock::now() - start);
-            if (ahead.count() > 0) std::this_thread::sleep_for(ahead);
+            engine.Idle(std::chrono::duration<double>(ahead).count());
             if (engine.quitRequested()) return Fail(s, "the game quit");
         }
     }

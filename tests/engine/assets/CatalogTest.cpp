@@ -95,3 +95,17 @@ TEST_F(CatalogTest, SpriteMetaGivesBordersAndPivot) {
 }
 
 }  // namespace
+
+TEST_F(CatalogTest, AChainOfLoadsCompletesInOnePump) {
+    // A layout whose sprites load first, and a callback that asks for more:
+    // all of it is served by the next frame's pump, not one frame a link.
+    AssetPtr panel, asked;
+    catalog.Load("prefabs/TestPanel", [&](AssetPtr a) {
+        panel = a;
+        catalog.Load("sprites/star", [&](AssetPtr b) { asked = b; });
+    });
+    Frames(1);
+    EXPECT_TRUE(panel);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(catalog.busy());
+}

@@ -248,6 +248,23 @@ TEST_F(HttpClientTest, RoutinesAwaitRepliesPumpedByTheEngine) {
     EXPECT_EQ(client.inFlight(), 0u);
 }
 
+// Between frames the engine idles through the client: a reply that comes in
+// meanwhile is delivered then, not at the next frame's pump.
+TEST_F(HttpClientTest, EngineIdleDeliversRepliesAsTheyArrive) {
+    eng::Engine engine;
+    client.AttachTo(engine);
+    bool done = false;
+    client.Send(eng::HttpRequest::Get(web.Url("/status/200")),
+                [&](const eng::HttpResponse&) { done = true; });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) engine.Idle(0.05);
+    EXPECT_TRUE(done);
+    // With nothing in flight idling is plain waiting.
+    auto before = std::chrono::steady_clock::now();
+    engine.Idle(0.02);
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(20));
+}
+
 TEST_F(HttpClientTest, CallbacksRunInCompletionOrderAndMaySendAgain) {
     std::vector<std::string> order;
     client.Send(eng::HttpRequest::Get(web.Url("/status/201")), [&](const eng::HttpResponse& r) {
