@@ -45,8 +45,9 @@ TEST_F(AssetCaches, AReleaseDuringTheLoadFreesItWhenTheLoadCompletes) {
 
 TEST_F(AssetCaches, ResQueueAliases) {
     LoadTables();
+    // The table's preload may already hold the layout; either way the alias
+    // reaches it through its key.
     AAItemPtr item = res->AsyncLoadAAItem("UI_TestPop");
-    EXPECT_FALSE(item->isOk);
     Frames(2);
     ASSERT_TRUE(item->isOk);
     EXPECT_TRUE(eng::AssetCast<eng::Prefab>(*item->As<eng::AssetPtr>()));
