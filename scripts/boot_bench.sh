@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Boot figures, whole processes timed from before exec: a returning player to
+# the home panel and a new player to level 1, headless against the stand-in
+# services on loopback, beside a bare one-frame run of the same binary.
+# Prints min / median / max wall milliseconds over RUNS runs (default 10).
+set -euo pipefail
+build=${1:-build/release}
+runs=${RUNS:-10}
+here=$(cd "$(dirname "$0")/.." && pwd)
+game="$build/src/lumoro"
+services="$build/standin/lumoro-services"
+work=$(mktemp -d)
+svc_pid=
+cleanup() {
+  [ -n "$svc_pid" ] && kill "$svc_pid" 2>/dev/null && wait "$svc_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+coproc SVC { exec "$services" --port 0 --data "$work/services" 2>"$work/services.log"; }
+svc_pid=$SVC_PID
+read -r -t 10 port <&"${SVC[0]}" || { echo "boot_bench: lumoro-services did not start"; exit 1; }
+url="http://127.0.0.1:$port/"
+
+ms() {  # ms CMD...: wall milliseconds of one run; fails when the run fails
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>"$work/last.log" || { echo "boot_bench: run failed: $*" >&2; tail -5 "$work/last.log" >&2; return 1; }
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000000 ))
+}
+
+stats() {  # stats LABEL VALUES...: min / median / max
+  local label=$1
+  shift
+  sort -n <<<"$(printf '%s\n' "$@")" | awk -v l="$label" '
+    { v[NR] = $1 }
+    END { printf "%-34s min %5d  median %5d  max %5d ms  (%d runs)\n", l, v[1], v[int((NR + 1) / 2)], v[NR], NR }'
+}
+
+# The returning player's save is made once by a first boot.
+ms "$game" --headless --script "$here/bench/boot/level1.script" --shots "$work/shots" \
+  --services "$url" --data "$work/returning" >/dev/null
+
+frame=() home=() fresh=()
+for i in $(seq "$runs"); do
+  frame+=("$(ms "$game" --headless --frames 1 --services "$url" --data "$work/frame")")
+  home+=("$(ms "$game" --headless --script "$here/bench/boot/home.script" --shots "$work/shots" \
+    --services "$url" --data "$work/returning")")
+  fresh+=("$(ms "$game" --headless --script "$here/bench/boot/level1.script" --shots "$work/shots" \
+    --services "$url" --data "$work/new$i")")
+done
+stats "one frame (--frames 1)" "${frame[@]}"
+stats "returning player to home panel" "${home[@]}"
+stats "new player to level 1" "${fresh[@]}"
