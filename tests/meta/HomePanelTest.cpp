@@ -1,11 +1,13 @@
 // The home screen opened through the panel manager with the shipped layout.
 #include "core/App.h"
+#include "core/DontDestroy.h"
 #include "engine/ui/Image.h"
 #include "meta/ScreenFixture.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/HomeTabMgr.h"
 #include "meta/home/PassiveSV.h"
 #include "meta/home/UI_HomePanel.h"
+#include "net/OnlineConfig.h"
 
 namespace {
 
@@ -74,6 +76,33 @@ TEST_F(HomeScreen, TabsAndSwipesMoveThePagerAndTheHighlight) {
     EXPECT_FLOAT_EQ(highlightX(), -240);
     EXPECT_FLOAT_EQ(home->pager()->horizontalNormalizedPosition(), 0);
     ASSERT_TRUE(Shot("home_shop"));
+}
+
+// The two timed activities inside their windows: the home page checks them
+// as it is built and shows their buttons with their red points.
+TEST_F(HomeScreen, ActivityButtonsFollowTheirWindowsAndRedPoints) {
+    OnlineConfig c;
+    c.endlessTeasureID = 2;
+    c.endlessTeasureStartTime = c.piggyBankStartTime = "2026-03-01 00:00:00";
+    c.endlessTeasureEndTime = c.piggyBankEndTime = "2026-03-31 23:59:59";
+    c.piggyBankID = 2;
+    DontDestroy::SetOnlineConfig(c);
+    config->allEndlessData = {{1, {{RewardID::Coin, 100}}, 0}};
+    data().savingPotInfo.curActivityId = 2;
+    data().savingPotInfo.coinInPot = 2800;
+    DataMgr::SetLevel(120);
+    UI_HomePanel* home = OpenHome();
+    ASSERT_TRUE(home);
+    eng::GameObject* page = home->homePage()->gameObject();
+    EXPECT_TRUE(Active(page, "Btn_SavingPot"));
+    EXPECT_TRUE(Active(page, "Btn_SavingPot/RedPoint"));
+    EXPECT_TRUE(Active(page, "Btn_Endless"));
+    EXPECT_TRUE(Active(page, "Btn_Endless/RedPoint"));
+    ASSERT_TRUE(Shot("home_activities"));
+    // Claiming the free step clears the endless red point through its event.
+    EXPECT_TRUE(endless->ClaimNextStep());
+    EXPECT_FALSE(Active(page, "Btn_Endless/RedPoint"));
+    DontDestroy::ResetStatics();
 }
 
 TEST_F(HomeScreen, ButtonsOfLaterScreensOpenNothingYet) {
