@@ -2,6 +2,7 @@
 
 #include "ServicesFixture.h"
 #include "core/DontDestroy.h"
+#include "game/AppPuzzleServices.h"
 
 namespace {
 constexpr int64_t kMin = 60'000;
@@ -317,17 +318,20 @@ TEST_F(Racing, JoiningStartsAFreshFieldAndCountsTheTry) {
     EXPECT_EQ(race().dailyTryCount, 1);
 }
 
-// A won level leaves its result in the save; the next start applies it.
+// A won level (through the puzzle's services) leaves its result in the
+// save; the next start applies it.
 TEST_F(Racing, APendingWinSurvivesARestart) {
     Joined(5 * kMin, 3);
-    racing->LogWinData();
-    DataMgr::Instance()->Save();
+    AppPuzzleServices services;
+    services.LogRacingWin();
+    services.Save();
     DataMgr::Shutdown();
     DataMgr::Init();
     EXPECT_EQ(race().newState, RacingMgr::kNextIsWin);
     EXPECT_EQ(racing->Check(From::Boot), NewRaceState::UnderWay);
     EXPECT_EQ(race().winCount, 4);
     EXPECT_EQ(race().newState, 0);
+    DataReady();  // rebind the items before the fixture tears them down
 }
 
 TEST_F(Racing, ASecondManagerIsRefused) {

@@ -99,6 +99,16 @@ TEST_F(EndScreens, FailEndsTheStreakAndOffersTheReplay) {
     EXPECT_EQ(ui->GetPanel<UI_FailPanel>(UIConfig::UI_FailPanel), nullptr);
 }
 
+TEST_F(EndScreens, FailRecordsALostRaceLevel) {
+    DataMgr::SetLevel(80);
+    racing->JoinIn();
+    RacingMgr::raceInfo().winCount = 4;
+    ASSERT_TRUE(Open<UI_FailPanel>(UIConfig::UI_FailPanel));
+    EXPECT_EQ(RacingMgr::raceInfo().newState, RacingMgr::kNextIsFail);
+    EXPECT_TRUE(RacingMgr::raceInfo().interrupt);
+    EXPECT_EQ(racing->GetWinningStreak(), 0);
+}
+
 TEST_F(EndScreens, FailCloseGoesHome) {
     auto* fail = Open<UI_FailPanel>(UIConfig::UI_FailPanel);
     ASSERT_TRUE(fail);
