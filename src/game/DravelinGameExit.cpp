@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/BoardMeshes.h"
 #include "game/BoardPiece.h"
 #include "game/DravelinBox.h"
 #include "game/DravelinGame.h"
@@ -39,8 +40,10 @@ void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, Dravelin
                                                   res.GetColorMat(model.Config.color));
     auto* arrow = eng::GameObject::Create("arrow", exitModel_);
     arrow->transform()->SetLocalPosition({w * 0.5f, 0, 0});
-    // The arrow's tip points into the board; doors facing down or right turn it round.
-    eng::MeshPtr arrowMesh = eng::Mesh::Box({0.3f, 0.06f, 0.1f}, {0, 0.2f, 0});
+    // The arrow points out of the board (local +z); doors facing down or right
+    // turn it round, as their frame runs the other way.
+    eng::MeshPtr arrowMesh = eng::Mesh::Box({0.1f, 0.06f, 0.16f}, {0, 0.2f, -0.04f});
+    BoardMeshes::Append(*arrowMesh, *eng::Mesh::Box({0.3f, 0.06f, 0.08f}, {0, 0.2f, 0.08f}));
     arrow_ =
         arrow->AddComponent<eng::MeshRenderer>(arrowMesh, res.GetArrowColorMat(model.Config.color));
     if (turned) arrow->transform()->SetLocalEulerAngles({0, 180, 0});
