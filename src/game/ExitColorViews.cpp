@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/DravelinGameExit.h"
 #include "game/DravelinGameScene.h"
@@ -63,9 +64,22 @@ eng::Routine ExitChangeColorView::Sweep() {
         if (cc.IsLeft()) eng::DOLocalMoveX(edge, x - run, t)->SetEase(eng::Ease::Linear);
     }
     Paint(PartRenderer(fromName), res.GetColorMat(cc.Next()));
+    // Sparks run along with the sweep's front.
+    eng::Transform* toMarker = Part(toName);
+    eng::Transform* effect = Part("effect");
+    auto* sparks = effect ? effect->gameObject()->GetComponent<eng::ParticleSystem>() : nullptr;
+    if (sparks && from && toMarker) {
+        eng::DOKill(effect);
+        eng::Vec3 p = effect->localPosition();
+        effect->SetLocalPosition({from->localPosition().x, p.y, p.z});
+        eng::DOLocalMoveX(effect, toMarker->localPosition().x, t)->SetEase(eng::Ease::Linear);
+        sparks->material = res.GetColorMat(now);
+        sparks->Play();
+    }
     co_await eng::WaitSeconds(t * 0.5);
     Paint(door_->ArrowRenderer(), res.GetArrowColorMat(now));
     co_await eng::WaitSeconds(t * 0.5);
+    if (sparks) sparks->Stop();
     doorColor_ = now;
     door_->ChangeColor(now);
     Paint(PartRenderer(toName), res.GetColorMat(cc.Next()));

@@ -194,7 +194,10 @@ def templates():
     t["ExitProp6"] = view("ExitProp6", "ExitChangeColorView", [
         at(piece("l", size=[0.16, 0.32, 0.34], center=[0, 0.16, 0]), [0.12, 0, 0]),
         piece("r", size=[0.16, 0.32, 0.34], center=[0, 0.16, 0]),
-        piece("edge", size=[1, 0.05, 0.3], center=[0.5, 0.24, 0])])
+        piece("edge", size=[1, 0.05, 0.3], center=[0.5, 0.24, 0]),
+        at(node("effect", [], [{"type": "ParticleSystem", "looping": True, "rateOverTime": 40,
+                                "startLifetime": 0.3, "startSpeed": 1.0, "startSize": 0.08,
+                                "radius": 0.15}]), [0.12, 0.3, 0])])
     # Loop door: the colour now and the next one side by side, and its arrow.
     t["ExitProp10"] = view("ExitProp10", "ExitLoopView", [
         at(piece("now"), [0, 0, -0.125], scale=[1, 1, 0.5]),
