@@ -50,7 +50,9 @@ std::string EmailMgr::ReplenishDateText(const MyDateTime& beginDate, const MyDat
         return std::string(text);
     };
     std::string text = format(beginDate);
-    if (!MyTimeUtils::IsSameDay(beginDate, endDate)) text += "-" + format(endDate);
+    // Appended piece by piece: GCC 12 at -O3 flags `"-" + std::string` with a
+    // false -Wrestrict.
+    if (!MyTimeUtils::IsSameDay(beginDate, endDate)) text.append("-").append(format(endDate));
     return text;
 }
 

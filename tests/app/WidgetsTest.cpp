@@ -104,7 +104,9 @@ std::map<std::string, eng::AssetPtr> FourFrames(std::vector<eng::SpritePtr>& fra
     for (int i = 0; i < 4; ++i) {
         frames.push_back(eng::Sprite::FromSvg(
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)"));
-        held["f" + std::to_string(i)] = frames.back();
+        std::string key = "f";  // not "f" + ...: a false -Wrestrict of GCC 12 at -O3
+        key += std::to_string(i);
+        held[key] = frames.back();
     }
     return held;
 }
