@@ -140,15 +140,8 @@ void DravelinGamePrepare::flyingThunderBoom(DravelinFlyingThunder* flyingThunder
         return;
     }
     BoardGame& board = game->Board();
-    // A box picked up while the thunder flew is put down first: it must not
-    // leave while the drag still marks its cells.
-    if (board.IsSelect())
-        if (BoardBox* held = board.Data().BoxAt(node))
-            for (const MoveBox& m : board.Held())
-                if (m.box == held->Index()) {
-                    board.OnPointUp();
-                    break;
-                }
+    // A box picked up while the thunder flew is left alone: it must not leave
+    // while the drag still holds it (the thunder goes as for a changed target).
     BoardBox* box = ThunderTargets::CanHit(board, node) ? board.Data().BoxAt(node) : nullptr;
     if (!box) {
         eng::Engine::Destroy(thunderObj);

@@ -5,6 +5,7 @@
 
 #include "../LevelSceneFixture.h"
 #include "core/AppGates.h"
+#include "game/boosters/DravelinFlyingThunder.h"
 #include "game/boosters/DravelinGamePrepare.h"
 
 namespace {
@@ -116,6 +117,29 @@ TEST_F(LevelBoosters, ClosedStreakGivesNothing) {
     engine.RunFor(4);
     EXPECT_FLOAT_EQ(game->Data().Timer, 60);
     for (auto& b : game->Data().Boxes) EXPECT_FALSE(b->IsExit());
+}
+
+// A box picked up while its thunder flew is not struck: leaving while the
+// drag still holds it would leave its drop marking cells of a box that is gone.
+TEST_F(LevelBoosters, AThunderArrivingAtTheHeldBoxLeavesItAlone) {
+    DravelinGamePrepare* prepare = LoadWith(PrepareInfo());
+    BoardGame& board = game->Board();
+    const Vec2i cell{0, 3};  // the red domino's anchor
+    ASSERT_TRUE(board.SelectBox(CellCentre(cell)));
+    auto* thunder = eng::GameObject::Create("FlyingThunder")->AddComponent<DravelinFlyingThunder>();
+    prepare->flyingThunderBoom(thunder, cell);
+    EXPECT_TRUE(board.IsSelect());
+    EXPECT_FALSE(game->Data().Boxes[0]->IsExit());
+    EXPECT_EQ(game->Data().Boxes.size(), 3u);
+    board.OnPointUp();
+    EXPECT_EQ(game->Data().BoxAt(cell), game->Data().Boxes[0].get());
+    // Put down, the same cell takes a thunder: its other cell becomes a box.
+    auto* second = eng::GameObject::Create("FlyingThunder")->AddComponent<DravelinFlyingThunder>();
+    prepare->flyingThunderBoom(second, cell);
+    EXPECT_TRUE(game->Data().Boxes[0]->IsExit());
+    ASSERT_EQ(game->Data().Boxes.size(), 4u);
+    EXPECT_EQ(game->Data().BoxAt({1, 3}), game->Data().Boxes[3].get());
+    EXPECT_EQ(game->Data().BoxAt(cell), nullptr);
 }
 
 }  // namespace

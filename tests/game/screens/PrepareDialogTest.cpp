@@ -9,6 +9,7 @@
 #include "core/PrepareInfo.h"
 #include "engine/ui/Image.h"
 #include "game/screens/UI_FailPanel.h"
+#include "game/screens/UI_GamePrepareAnim.h"
 #include "game/screens/UI_PrepareDialog.h"
 #include "game/screens/UI_PrepareItem.h"
 #include "game/screens/UI_PrepareTutorial.h"
@@ -240,6 +241,35 @@ TEST_F(PrepareScreens, FailReplayPassesTheCardsChoiceWithTheStreakEnded) {
     EXPECT_FALSE(started->flyingThunder);
     EXPECT_EQ(started->winningStreak, 0);
     EXPECT_EQ(items->GetPropCount(3005), 0);
+}
+
+TEST_F(PrepareScreens, BoosterPanelDropsTheParachuteAndReportsWhereTheIconsEnded) {
+    auto data = std::make_shared<UI_GamePrepareAnimData>();
+    data->WinningStreak = 3;
+    data->SandglassWSCount = 2;
+    data->FlyingThunderWSCount = 1;
+    data->SandglassCount = 1;
+    data->FlyingThunderCount = 1;
+    int ends = 0;
+    eng::Vec3 parachute, sandglass, thunder;
+    data->OnAnimeEnd = [&](eng::Vec3 p, eng::Vec3 s, eng::Vec3 t) {
+        ++ends;
+        parachute = p, sandglass = s, thunder = t;
+    };
+    auto* anim = Open<UI_GamePrepareAnim>(UIConfig::UI_GamePrepareAnim, data);
+    ASSERT_TRUE(anim);
+    eng::GameObject* g = anim->gameObject();
+    engine.RunFor(2.2);
+    EXPECT_TRUE(Active(g, "Parachute/Streak/LS3"));
+    EXPECT_FALSE(Active(g, "Parachute/Streak/LS2"));
+    ASSERT_TRUE(Shot("prepare_anim"));
+    engine.RunFor(2.0);
+    EXPECT_EQ(ends, 1);
+    // The sandglass came in on the left, the thunder on the right, under the parachute.
+    EXPECT_LT(sandglass.x, thunder.x);
+    EXPECT_GT(parachute.y, sandglass.y);
+    engine.RunFor(1.6);
+    EXPECT_EQ(ui->GetPanel<UI_GamePrepareAnim>(UIConfig::UI_GamePrepareAnim), nullptr);
 }
 
 }  // namespace
