@@ -5,8 +5,9 @@
 # at level 20 (a sandglass owned, the booster tutorial done) Play opens the
 # prepare dialog, a sandglass is picked, the level starts with 10 s more and
 # is won; the first prepare dialog runs its tutorial, which picks both
-# boosters, and the flying thunder strikes a box; at level 7 the level pauses on its first-time tutorial. Screenshots
-# land in SHOTS.
+# boosters, and the flying thunder strikes a box; at level 7 the level
+# pauses on its first-time tutorial, at level 6 on the freeze tutorial with
+# its hand. Screenshots land in SHOTS.
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
 work=$(mktemp -d)
@@ -77,8 +78,11 @@ expect prepare_tutorial "开局飞雷("
 save 7 0
 run tutorial
 expect tutorial "打开 UI_TutorialDialog"
+save 6 0
+run prop_tutorial
 for s in guide guide_closed prepare prepare_picked prepare_anim prepare_playing prepare_win \
-    prepare_tutorial_1 prepare_tutorial_3 thunder_launch thunder_hit tutorial tutorial_closed; do
+    prepare_tutorial_1 prepare_tutorial_3 thunder_launch thunder_hit tutorial tutorial_closed \
+    prop_tutorial prop_tutorial_hand; do
     [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
 done
 echo "boosters scenario passed; screenshots in $shots"
