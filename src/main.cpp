@@ -24,6 +24,7 @@
 #include "game/LevelEntry.h"
 #include "game/LevelStart.h"
 #include "game/screens/MainRoadScreens.h"
+#include "meta/shop/ShopScreens.h"
 #include "platform/MyAndroid.h"
 #include "version.h"
 
@@ -69,6 +70,7 @@ int RunGame(const CommandLine& cl) {
         eng::DesktopHost::InstallFromSettings();
         MyAndroid::SetBridge(eng::HostActivityClass::Call);
         eng::DesktopHost::SetRestartHook(SceneMgr::RestartGame);
+        ShopScreens::InstallDesktopHooks();
         eng::Display display;
         eng::Display::Options o;
         o.width = cl.width;
@@ -146,6 +148,7 @@ int main(int argc, char** argv) {
     }
     LevelStart::InstallAppHooks();
     MainRoadScreens::Register();
+    ShopScreens::Register();
     MainRoadScreens::InstallHooks();
     return RunGame(cl);
 }

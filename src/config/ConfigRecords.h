@@ -23,6 +23,20 @@ struct IAPItem {
     std::string productDesc;
     int productId = 0;
     std::string iosImageName;
+
+    // The count of the first coin reward, 0 without one.
+    int GetCoinCount() const {
+        for (const RewardPair& pair : rewardList)
+            if (pair.rewardId == RewardID::Coin) return pair.rewardCount;
+        return 0;
+    }
+    // The card code reads a bundle as one coin reward beside the others.
+    int GetRewardTypeCountExcludeCoin() const { return static_cast<int>(rewardList.size()) - 1; }
+    const RewardPair* GetRewardExludeCoin_Layout1() const {
+        for (const RewardPair& pair : rewardList)
+            if (pair.rewardId != RewardID::Coin) return &pair;
+        return nullptr;
+    }
     template <class V>
     void Fields(V& v) {
         v("rbm", rbm);

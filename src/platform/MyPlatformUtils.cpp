@@ -72,8 +72,30 @@ void MyPlatformUtils::ClearKey(const std::string& key) {
     Store().DeleteKey(key);
 }
 
+namespace {
+MyPlatformUtils::VideoPlayer gVideoPlayer;
+bool gVideoPlaying = false;
+}  // namespace
+
+void MyPlatformUtils::SetVideoPlayer(VideoPlayer player) {
+    gVideoPlayer = std::move(player);
+    gVideoPlaying = false;
+}
+
+bool MyPlatformUtils::IsVideoPlaying() {
+    return gVideoPlaying;
+}
+
 void MyPlatformUtils::PlayVideo(const KDParam&, const std::function<void()>& successCallback) {
-    if (successCallback) successCallback();
+    if (!gVideoPlayer) {
+        if (successCallback) successCallback();
+        return;
+    }
+    gVideoPlaying = true;
+    gVideoPlayer([successCallback](bool watched) {
+        gVideoPlaying = false;
+        if (watched && successCallback) successCallback();
+    });
 }
 
 void MyPlatformUtils::Share(const KDParam&, const std::function<void()>& successCallback) {

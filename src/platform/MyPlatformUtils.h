@@ -44,8 +44,13 @@ class MyPlatformUtils {
     static float GetFloat(const std::string& key, float defaultValue = 0);
     static void ClearKey(const std::string& key);
 
-    // Rewarded video and share succeed at once on this host.
+    // Rewarded video: the video player the host sets plays it and says
+    // whether it was watched to the end; without one a video succeeds at once.
     static void PlayVideo(const KDParam& param, const std::function<void()>& successCallback);
+    using VideoPlayer = std::function<void(std::function<void(bool watched)>)>;
+    static void SetVideoPlayer(VideoPlayer player);
+    static bool IsVideoPlaying();
+    // Share succeeds at once on this host.
     static bool IsVideoOK() { return true; }
     static void Share(const KDParam& param, const std::function<void()>& successCallback);
     static void CheckShare() {}

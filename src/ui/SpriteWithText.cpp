@@ -3,6 +3,7 @@
 #include "assets/SpriteMgr.h"
 #include "core/MyUtils.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,16 @@ void SpriteWithText::Init(const RewardPair& reward) {
         return;
     }
     if (_imgIcon) _imgIcon->SetSprite(sprites->GetIconSprite(reward.rewardId));
+}
+
+void SpriteWithText::Fill(const std::vector<SpriteWithText*>& slots,
+                          const std::vector<RewardPair>& rewards) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        const bool used = i < rewards.size();
+        slots[i]->gameObject()->SetActive(used);
+        if (used) slots[i]->Init(rewards[i]);
+    }
 }
 
 void SpriteWithText::Describe(eng::ComponentFields& f) {

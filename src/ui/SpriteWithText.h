@@ -2,6 +2,8 @@
 // A reward's icon with its count: "X{0}", or "{0}m" for the kinds counted in
 // minutes; avatars and frames load their picture and read "X1".
 #include <any>
+#include <string>
+#include <vector>
 
 #include "data/RewardPair.h"
 #include "engine/core/Component.h"
@@ -17,6 +19,9 @@ class SpriteWithText : public eng::Component {
     const char* TypeName() const override { return "SpriteWithText"; }
 
     void Init(const RewardPair& rewardPair);
+    // Slot i shows reward i; slots beyond the list hide.
+    static void Fill(const std::vector<SpriteWithText*>& slots,
+                     const std::vector<RewardPair>& rewards);
     // "{0}m" for 2001, 3006 and 3008 (minutes), "X{0}" otherwise; "X1" for 7000 and 7001.
     static std::string CountText(const RewardPair& rewardPair);
 

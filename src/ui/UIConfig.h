@@ -93,6 +93,10 @@ struct UIConfig {
     static inline const PanelConfig UI_VersionSubscribe{"UI_VersionSubscribe", UILayer::Pop,
                                                         UIType::Singleton};
     static inline const PanelConfig UI_ReturnGift{"UI_ReturnGift", UILayer::Pop, UIType::Singleton};
+    // The desktop host's payment sheet and stand-in video (over everything).
+    static inline const PanelConfig UI_PaySheet{"UI_PaySheet", UILayer::Guide, UIType::Singleton};
+    static inline const PanelConfig UI_VideoPlayer{"UI_VideoPlayer", UILayer::Guide,
+                                                   UIType::Singleton};
     static inline const PanelConfig UI_UserProfile{"UI_UserProfile", UILayer::Pop,
                                                    UIType::Singleton};
     static inline const PanelConfig UI_SelectProvince{"UI_SelectProvince", UILayer::Pop,

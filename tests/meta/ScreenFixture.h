@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/screens/MainRoadScreens.h"
+#include "meta/shop/ShopScreens.h"
 #include "ui/ServiceComponents.h"
 #include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
@@ -27,6 +28,7 @@ class ScreenTest : public ServicesTest {
     ScreenTest() : catalog(LUMORO_SOURCE_DIR "/content") {
         RegisterServiceComponents();
         MainRoadScreens::Register();
+        ShopScreens::Register();
         MainRoadScreens::InstallHooks();
         eng::Display::Options o;
         o.headless = true;

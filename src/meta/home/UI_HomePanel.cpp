@@ -1,5 +1,7 @@
 #include "meta/home/UI_HomePanel.h"
 
+#include "meta/shop/ShopPage.h"
+
 #include "assets/SoundMgr.h"
 #include "core/App.h"
 #include "core/DontDestroy.h"
@@ -132,6 +134,10 @@ void UI_HomePanel::DisableDontTouch() {
     if (_objDontTouch) _objDontTouch->SetActive(false);
 }
 
+ShopPage* UI_HomePanel::shopPage() const {
+    return m_ShopPage ? m_ShopPage->GetComponent<ShopPage>() : nullptr;
+}
+
 void UI_HomePanel::NaviToShopTab() {
     if (m_HomeTabMgr) m_HomeTabMgr->SwitchTo(0, true);
 }
@@ -146,8 +152,11 @@ bool UI_HomePanel::IsShopTab() const {
 
 void UI_HomePanel::ShowFreeCoinInShopTip() {
     if (m_HomeTabMgr) m_HomeTabMgr->SwitchTo(0, true);
-    // The shop's free-coin animation comes with the shop page.
-    MyBehaviourExt::DelayOneFrameRun(this, [] {});
+    eng::Weak<eng::GameObject> page(m_ShopPage);
+    MyBehaviourExt::DelayOneFrameRun(this, [page] {
+        if (auto* shop = page ? page.Get()->GetComponent<ShopPage>() : nullptr)
+            shop->AnimToFreeCoin();
+    });
 }
 
 void UI_HomePanel::CheckJournyTabRedPoint() {

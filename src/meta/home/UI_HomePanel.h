@@ -14,6 +14,7 @@ class GameObject;
 class RectTransform;
 }  // namespace eng
 class HomePage;
+class ShopPage;
 class HomeTabMgr;
 class PassiveSV;
 
@@ -41,7 +42,8 @@ class UI_HomePanel : public UIPanel {
     void Btn_Menu();
 
     HomePage* homePage() const { return m_HomePage; }
-    eng::GameObject* shopPage() const { return m_ShopPage; }
+    eng::GameObject* shopPageObject() const { return m_ShopPage; }
+    ShopPage* shopPage() const;
     HomeTabMgr* tabMgr() const { return m_HomeTabMgr; }
     PassiveSV* pager() const { return m_PassiveSV; }
 

@@ -1,0 +1,40 @@
+#include "meta/shop/ShopPage.h"
+
+#include "core/DontDestroy.h"
+#include "core/MyBehaviourExt.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "meta/home/HorMoveInput.h"
+#include "meta/shop/ShopContent.h"
+
+void ShopPage::Awake() {
+    const bool exam = DontDestroy::Instance() && DontDestroy::Instance()->IsIOSExamMode();
+    const eng::PrefabPtr& prefab = exam ? _pfIOSExam : _pfShopContent;
+    if (!prefab || !_rtContainer) return;
+    eng::GameObject* made = prefab->Instantiate(_rtContainer);
+    if (auto* rt = dynamic_cast<eng::RectTransform*>(made->transform())) rt->Stretch();
+    _shopContent = exam ? nullptr : made->GetComponent<ShopContent>();
+    if (_shopContent) _shopContent->Init();
+    eng::GameObject* swipe = _shopContent && _shopContent->scrollRect()
+                                 ? _shopContent->scrollRect()->gameObject()
+                                 : made;
+    if (!swipe->GetComponent<HorMoveInput>()) swipe->AddComponent<HorMoveInput>();
+}
+
+void ShopPage::AnimToFreeCoin() {
+    if (!_shopContent) return;
+    if (eng::ScrollRect* scroll = _shopContent->scrollRect())
+        scroll->SetVerticalNormalizedPosition(0);
+    eng::Weak<ShopContent> content(_shopContent);
+    MyBehaviourExt::DelayRun(this, kFingerTipDelay, [content] {
+        if (content) content.Get()->ShowFingerTip();
+    });
+}
+
+void ShopPage::Describe(eng::ComponentFields& f) {
+    f.Add("_pfShopContent", &ShopPage::_pfShopContent);
+    f.Add("_pfIOSExam", &ShopPage::_pfIOSExam);
+    f.Add("_rtContainer", &ShopPage::_rtContainer);
+}
