@@ -436,12 +436,15 @@ bool BoardGame::CheckExitFail(GameFailType& failType) {
         E type = exit->PropType();
         for (auto& boxPtr : data_.Boxes) {
             BoardBox& box = *boxPtr;
-            if (box.IsExit() || (!box.CanXMove() && !box.CanYMove())) continue;
+            if (box.IsExit()) continue;
             if (type == E::LoopDoor || type == E::SizeColorChange) {
                 if (!exit->GetProp() || !exit->GetProp()->CheckColor(box.Color())) continue;
             } else if (box.Color() != exit->Config.color) {
                 continue;
             }
+            // Asked after the colour (neither test changes anything): the kinds'
+            // answers cost more than a colour compare.
+            if (!box.CanXMove() && !box.CanYMove()) continue;
             if (box.Prop() == LevelBoxProp::Curtain && !box.CanExit()) {
                 failType = GameFailType::Curtain;
                 continue;
