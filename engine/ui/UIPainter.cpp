@@ -35,7 +35,17 @@ void UIPainter::Fill(const Vec3 corners[4], const Color& color) {
         r.w = static_cast<int>(std::lround(std::max(a.x, b.x))) - r.x;
         r.h = static_cast<int>(std::lround(std::max(a.y, b.y))) - r.y;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &r);
+        if (c.a == 255) {
+            // An opaque fill needs no blending, and the software renderer's
+            // blended fill is several times slower over a whole screen.
+            SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+            SDL_GetRenderDrawBlendMode(renderer_, &before);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, before);
+        } else {
+            SDL_RenderFillRect(renderer_, &r);
+        }
         return;
     }
     std::vector<Vec3> pts{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
