@@ -495,6 +495,53 @@ def return_gift():
     ])
 
 
+# ---- Subscriptions -------------------------------------------------------------------
+
+def subscribe_cell():
+    return node("SubscribeCell", (0, 0), (600, 130),
+                [img("sprites/ui/panel_inner", sliced=True),
+                 {"type": "UI_SubscribeCell", "_lbTitle": "Title", "_lbDesc": "Desc",
+                  "_uiToggle": "Toggle"}],
+                [node("Title", (-70, 24), (420, 50), [txt("体力提醒", 34, BROWN, "MiddleLeft")]),
+                 node("Desc", (-70, -26), (420, 44), [txt("您会在体力已满时收到通知", 24,
+                                                         "#8A7A66", "MiddleLeft")]),
+                 node("Toggle", (220, 0), (120, 64),
+                      [img(color="#00000000", ray=True),
+                       {"type": "MyUIToggle", "_objOn": "Toggle/On", "_objOff": "Toggle/Off"}],
+                      [node("Off", (0, 0), (120, 64), [img("sprites/ui/btn_grey")],
+                            [stretch("Text", [txt("关", 28)])]),
+                       node("On", (0, 0), (120, 64), [img("sprites/ui/btn_green")],
+                            [stretch("Text", [txt("开", 28)])], active=False)])])
+
+
+def subscribe():
+    slots, paths = slot_row("Panel/Rewards", 3, 0, extra=True)
+    comp = {"type": "UI_Subscribe", "_pfItem": "prefabs/ui/subscribe/SubscribeCell",
+            "_rtContainer": "Panel/Cells", "_rtFakeBtnAll": "Panel/State",
+            "_btnStateControl": "Panel/State", "_stArray": paths}
+    return dialog("UI_Subscribe", comp, (680, 980), [
+        title("订阅消息", 430),
+        label("Tip", "开启全部提醒即可领取奖励", (0, 330), (600, 50), 32),
+        node("Cells", (0, 250), (620, 450)),
+        node("Rewards", (0, -215), (640, 160), children=slots),
+        node("State", (0, -365), (320, 110), [{"type": "UI_StateControl"}], [
+            button("Btn_All", (0, 0), (320, 110), "全部开启", "OnBtnAllClick",
+                   "sprites/ui/btn_grey"),
+            button("Btn_Claim", (0, 0), (320, 110), "领取", "Btn_Claim", "sprites/ui/btn_yellow"),
+            node("Claimed", (0, 0), (320, 110), [txt("已领取", 38, GREEN)])]),
+        close_button((296, 430)),
+    ])
+
+
+def subscribe_help():
+    return dialog("UI_SubscribeHelp", {"type": "UI_SubscribeHelp"}, (600, 480), [
+        title("如何订阅", 210),
+        label("Text", "在提醒弹窗中选择\"总是保持以上选择\",\n即可一次开启全部提醒", (0, 20),
+              (520, 140), 28),
+        close_button((250, 210)),
+    ])
+
+
 def main():
     write("UI_PaySheet", pay_sheet())
     write("UI_SendGoodResultDialog", send_goods())
@@ -521,6 +568,9 @@ def main():
     write("UI_ZhiZunLiBaoDialog", gift_pack("UI_ZhiZunLiBaoDialog", "至尊礼包", [4, 4], "128元"))
     write("UI_FirstCharge", first_charge())
     write("UI_ReturnGift", return_gift())
+    write("subscribe/SubscribeCell", subscribe_cell())
+    write("UI_Subscribe", subscribe())
+    write("UI_SubscribeHelp", subscribe_help())
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "meta/shop/UI_SendGoodResultDialog.h"
 #include "meta/shop/UI_ShopDialog.h"
 #include "meta/shop/UI_VideoPlayer.h"
+#include "meta/subscribe/UI_Subscribe.h"
 #include "meta/weekcard/UI_WeekCard.h"
 #include "meta/weekcard/WeekCardDialogs.h"
 #include "platform/MyPlatformUtils.h"
@@ -48,6 +49,9 @@ void ShopScreens::Register() {
     r.Register<UI_ZhiZunLiBaoDialog>("UI_ZhiZunLiBaoDialog");
     r.Register<UI_FirstCharge>("UI_FirstCharge");
     r.Register<UI_ReturnGift>("UI_ReturnGift");
+    r.Register<UI_Subscribe>("UI_Subscribe");
+    r.Register<UI_SubscribeCell>("UI_SubscribeCell");
+    r.Register<UI_SubscribeHelp>("UI_SubscribeHelp");
 }
 
 void ShopScreens::InstallDesktopHooks() {
