@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/App.h"
+#include "data/BadgeMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
 #include "game/screens/UI_ExitDialog.h"
@@ -10,15 +11,24 @@
 #include "game/screens/UI_GamePanel.h"
 #include "game/screens/UI_GamePrepareAnim.h"
 #include "game/screens/UI_GuideDialog.h"
+#include "game/screens/UI_PauseDialog.h"
 #include "game/screens/UI_PrepareDialog.h"
 #include "game/screens/UI_PrepareHelp.h"
 #include "game/screens/UI_PrepareItem.h"
 #include "game/screens/UI_PrepareTutorial.h"
-#include "game/screens/UI_TutorialDialog.h"
-#include "game/screens/UI_PauseDialog.h"
 #include "game/screens/UI_PropDialog.h"
 #include "game/screens/UI_ReviveDialog.h"
+#include "game/screens/UI_TutorialDialog.h"
 #include "game/screens/UI_WinPanel.h"
+#include "meta/badge/BadgePack.h"
+#include "meta/badge/BadgeRewardItem.h"
+#include "meta/badge/BadgeSVController.h"
+#include "meta/badge/UI_Badge.h"
+#include "meta/badge/UI_BadgeCell.h"
+#include "meta/badge/UI_BadgeExtraDialog.h"
+#include "meta/badge/UI_BadgeFooterCell.h"
+#include "meta/badge/UI_VipDialog.h"
+#include "meta/badge/UI_VipResultDialog.h"
 #include "meta/home/HomeBtnEffect.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/HomeTabItem.h"
@@ -29,6 +39,7 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_ComingSoon.h"
 #include "meta/home/UI_HomePanel.h"
+#include "meta/savingpot/UI_SavingPot.h"
 #include "ui/CoinPack.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
@@ -63,6 +74,18 @@ void MainRoadScreens::Register() {
     r.Register<UI_GamePrepareAnim>("UI_GamePrepareAnim");
     r.Register<UI_TutorialDialog>("UI_TutorialDialog");
     r.Register<UI_GuideDialog>("UI_GuideDialog");
+    r.Register<UI_Badge>("UI_Badge");
+    r.Register<BadgeSVController>("BadgeSVController");
+    r.Register<UI_BadgeCell>("UI_BadgeCell");
+    r.Register<UI_BadgeHeaderCell>("UI_BadgeHeaderCell");
+    r.Register<UI_BadgeFooterCell>("UI_BadgeFooterCell");
+    r.Register<BadgeRewardItem>("BadgeRewardItem");
+    r.Register<UI_VipDialog>("UI_VipDialog");
+    r.Register<UI_VipResultDialog>("UI_VipResultDialog");
+    r.Register<UI_BadgeExtraDialog>("UI_BadgeExtraDialog");
+    r.Register<UI_BadgeHelp>("UI_BadgeHelp");
+    r.Register<BadgePack>("BadgePack");
+    r.Register<UI_SavingPot>("UI_SavingPot");
 }
 
 void MainRoadScreens::InstallHooks() {
@@ -79,7 +102,12 @@ void MainRoadScreens::InstallHooks() {
 
 void MainRoadScreens::RefreshAfterPurchase(int productId) {
     UIMgr* ui = UIMgr::Instance();
-    auto* home = ui ? ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel) : nullptr;
+    if (!ui) return;
+    if (BadgeMgr::VipTypeOfProduct(productId) > 0)
+        if (auto* badge = ui->GetPanel<UI_Badge>(UIConfig::UI_Badge)) badge->Refresh();
+    if (App::IsSavingPotProduct(productId))
+        if (auto* pot = ui->GetPanel<UI_SavingPot>(UIConfig::UI_SavingPot)) pot->UpdateUI();
+    auto* home = ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel);
     HomePage* page = home ? home->homePage() : nullptr;
     if (!page) return;
     if (productId == 7001) page->UpdateFirstChargeVisible();

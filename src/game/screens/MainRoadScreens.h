@@ -9,8 +9,8 @@ class MainRoadScreens {
     // Hands the app shell the home panel, the coin flight and the refresh
     // after a purchase.
     static void InstallHooks();
-    // The open screens that show what a purchase changed: the home page's
-    // first-charge button and saving-pot red point. The badge pass and the
-    // saving pot screens add theirs here.
+    // The open screens that show what a purchase changed: the badge pass
+    // after a VIP tier, the saving pot after a stage, the home page's
+    // first-charge button and saving-pot red point.
     static void RefreshAfterPurchase(int productId);
 };

@@ -1,0 +1,68 @@
+#include "meta/badge/BadgeSVController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/BadgeMgr.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/StrFormat.h"
+
+BadgeSVController::BadgeSVController() {
+    _pool.SetFactory([this](eng::RectTransform* parent) -> eng::GameObject* {
+        return _pfCell ? _pfCell->Instantiate(parent) : nullptr;
+    });
+}
+
+void BadgeSVController::Awake() {
+    if (_objHeader) _objHeader->SetActive(false);
+    if (_objFooter) _objFooter->SetActive(false);
+}
+
+int BadgeSVController::IndexOfGrade(const std::vector<BadgeItemData>& rows, int grade) {
+    grade = std::min(grade, BadgeMgr::kMaxGrade);
+    // The header and footer have no record: only grade rows are compared.
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].config && rows[i].config->id == grade) return static_cast<int>(i);
+    throw std::logic_error(eng::StrFormat("==> grade：{0} not in dataList", grade));
+}
+
+float BadgeSVController::PositionFor(float d, float h, float H) {
+    if (H - d <= h / 2) return 0;
+    if (d <= h / 2) return 1;  // with the line above, H > h here
+    return std::clamp((H - d - h / 2) / (H - h), 0.0f, 1.0f);
+}
+
+float BadgeSVController::CalculatePosition(int grade) {
+    const auto& rows = dataList();
+    const int index = CalculateIndex(grade);
+    return PositionFor(rows[static_cast<size_t>(index)].distToTop, viewportHeight(), totalHeight());
+}
+
+eng::GameObject* BadgeSVController::GetObjectFromCache(BadgeItemData& data,
+                                                       eng::RectTransform* parent) {
+    eng::GameObject* fixed = data.index == maxDataIndex ? _objFooter
+                             : data.index == 0          ? _objHeader
+                                                        : nullptr;
+    if (fixed) {
+        fixed->SetActive(true);
+        return fixed;
+    }
+    return _pool.Get(parent);
+}
+
+void BadgeSVController::PutCellToCache(BaseCell<BadgeItemData>* cell) {
+    if (!cell) return;
+    eng::GameObject* go = cell->gameObject();
+    if (go == _objHeader || go == _objFooter) {
+        go->SetActive(false);
+        return;
+    }
+    _pool.Put(cell);
+}
+
+void BadgeSVController::Describe(eng::ComponentFields& f) {
+    VertScrollViewController<BadgeItemData>::Describe(f);
+    f.Add("_pfCell", &BadgeSVController::_pfCell);
+    f.Add("_objHeader", &BadgeSVController::_objHeader);
+    f.Add("_objFooter", &BadgeSVController::_objFooter);
+}

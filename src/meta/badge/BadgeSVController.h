@@ -1,0 +1,36 @@
+#pragma once
+// The badge pass list: a fixed header and footer around the recycled grade
+// cells, and where a grade's row lies.
+#include "engine/assets/Prefab.h"
+#include "meta/badge/BadgeItemData.h"
+#include "ui/CellPool.h"
+#include "ui/VertScrollViewController.h"
+
+class BadgeSVController : public VertScrollViewController<BadgeItemData> {
+  public:
+    const char* TypeName() const override { return "BadgeSVController"; }
+    BadgeSVController();
+
+    // The row of a grade (capped at 30) among the rows that have a record;
+    // throws std::logic_error "==> grade：{0} not in dataList" when none has it.
+    static int IndexOfGrade(const std::vector<BadgeItemData>& rows, int grade);
+    // The normalised position (1 top, 0 bottom) that brings a row's top edge
+    // to the middle of the viewport: row distance d, viewport h, content H.
+    static float PositionFor(float d, float h, float H);
+
+    int CalculateIndex(int grade) { return IndexOfGrade(dataList(), grade); }
+    float CalculatePosition(int grade);
+    int maxDataIndex = 0;
+
+    static void Describe(eng::ComponentFields& f);
+
+  protected:
+    void Awake() override;
+    eng::GameObject* GetObjectFromCache(BadgeItemData& data, eng::RectTransform* parent) override;
+    void PutCellToCache(BaseCell<BadgeItemData>* cell) override;
+
+  private:
+    eng::PrefabPtr _pfCell;
+    eng::GameObject *_objHeader = nullptr, *_objFooter = nullptr;
+    CellPool<BadgeItemData> _pool;
+};
