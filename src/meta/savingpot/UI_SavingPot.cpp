@@ -115,11 +115,15 @@ void UI_SavingPot::Buy(int stage) {
         purchase->Buy(SavingPotMgr::kFirstStageProduct + stage - 1);
 }
 
-void UI_SavingPot::OnClose() {
-    UIPanel::OnClose();
+static HomePage* LiveHomePage() {
     UIMgr* ui = UIMgr::Instance();
     auto* home = ui ? ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel) : nullptr;
-    if (HomePage* page = home ? home->homePage() : nullptr) page->CheckSavingPotRedPoint();
+    return home ? home->homePage() : nullptr;
+}
+
+void UI_SavingPot::OnClose() {
+    UIPanel::OnClose();
+    if (HomePage* page = LiveHomePage()) page->CheckSavingPotRedPoint();
 }
 
 void UI_SavingPot::Btn_Close() {
@@ -128,9 +132,7 @@ void UI_SavingPot::Btn_Close() {
 }
 
 void UI_SavingPot::Btn_Goto() {
-    UIMgr* ui = UIMgr::Instance();
-    auto* home = ui ? ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel) : nullptr;
-    HomePage* page = home ? home->homePage() : nullptr;
+    HomePage* page = LiveHomePage();
     Close();
     if (page) page->Btn_Play();
 }
