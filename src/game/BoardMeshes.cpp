@@ -1,5 +1,6 @@
 #include "game/BoardMeshes.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -22,6 +23,55 @@ void Append(eng::Mesh& into, const eng::Mesh& part) {
     into.SetTriangles(std::move(t));
 }
 
+namespace {
+
+// One flat face from four corners, wound so it faces its own normal.
+void AddQuad(eng::Mesh& into, const eng::Vec3 (&p)[4]) {
+    eng::Vec3 n = eng::Vec3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
+    auto quad = std::make_shared<eng::Mesh>();
+    quad->SetVertices({p[0], p[1], p[2], p[3]});
+    quad->SetNormals({n, n, n, n});
+    quad->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    quad->SetTriangles({0, 1, 2, 0, 2, 3});
+    Append(into, *quad);
+}
+
+// One cell of a shape: straight sides up to a slanted rim, so the light
+// catches a bevel between the bright top and the darker sides. Sides that
+// touch a neighbouring cell run to the cell's edge and stay open, so the
+// cells join into one piece without a seam.
+void AddCell(eng::Mesh& into, eng::Vec3 c, float height, float inset, const bool (&joined)[4]) {
+    const float half = 0.5f - inset, bevel = std::min(0.15f, height * 0.3f);
+    // Outer extent and top-face extent per side: -x, +x, -z, +z.
+    float out[4], top[4];
+    for (int s = 0; s < 4; ++s) {
+        float sign = s % 2 ? 1.f : -1.f;
+        out[s] = sign * (joined[s] ? 0.5f : half);
+        top[s] = out[s] - sign * (joined[s] ? 0 : bevel);
+    }
+    const float y0 = c.y - height * 0.5f, y1 = c.y + height * 0.5f, yr = y1 - bevel;
+    auto at = [&](float x, float y, float z) { return eng::Vec3{c.x + x, y, c.z + z}; };
+    AddQuad(into, {at(top[0], y1, top[2]), at(top[0], y1, top[3]), at(top[1], y1, top[3]),
+                   at(top[1], y1, top[2])});
+    // Corners of the outline and of the top, going round the cell.
+    const eng::Vec3 rim[4] = {at(out[0], yr, out[2]), at(out[1], yr, out[2]),
+                              at(out[1], yr, out[3]), at(out[0], yr, out[3])};
+    const eng::Vec3 lid[4] = {at(top[0], y1, top[2]), at(top[1], y1, top[2]),
+                              at(top[1], y1, top[3]), at(top[0], y1, top[3])};
+    // The side each edge of the outline lies on: -z, +x, +z, -x.
+    const int sideOf[4] = {2, 1, 3, 0};
+    for (int e = 0; e < 4; ++e) {
+        if (joined[sideOf[e]]) continue;
+        int f = (e + 1) % 4;
+        eng::Vec3 low0 = rim[e], low1 = rim[f];
+        low0.y = low1.y = y0;
+        AddQuad(into, {low1, low0, rim[e], rim[f]});
+        AddQuad(into, {rim[f], rim[e], lid[e], lid[f]});
+    }
+}
+
+}  // namespace
+
 eng::MeshPtr BoxShape(int shapeId, float height, float inset) {
     // Bodies, crates and kind covers share shapes at different heights and insets.
     static std::map<std::tuple<int, float, float>, eng::MeshPtr> cache;
@@ -31,20 +81,26 @@ eng::MeshPtr BoxShape(int shapeId, float height, float inset) {
     mesh->name = "Box" + std::to_string(shapeId);
     const ::BoxShape* shape = ShapeCatalog::Get().Find(shapeId);
     if (!shape) return slot = mesh;
-    float side = 1 - 2 * inset;
+    auto has = [&](Vec2i at) {
+        for (const BoxOffset& o : shape->cells)
+            if (o.pos == at) return true;
+        return false;
+    };
     for (const BoxOffset& c : shape->cells) {
+        const bool joined[4] = {has(c.pos + Vec2i{-1, 0}), has(c.pos + Vec2i{1, 0}),
+                                has(c.pos + Vec2i{0, -1}), has(c.pos + Vec2i{0, 1})};
         eng::Vec3 centre{static_cast<float>(c.pos.x), height * 0.5f, static_cast<float>(c.pos.y)};
-        Append(*mesh, *eng::Mesh::Box({side, height, side}, centre));
-        // Bridge to the neighbour on the right and above, so the shape reads as one piece.
-        for (const BoxOffset& o : shape->cells) {
-            Vec2i d = o.pos - c.pos;
-            if (d == Vec2i{1, 0})
-                Append(*mesh, *eng::Mesh::Box({2 * inset + 0.02f, height, side},
-                                              centre + eng::Vec3{0.5f, 0, 0}));
-            if (d == Vec2i{0, 1})
-                Append(*mesh, *eng::Mesh::Box({side, height, 2 * inset + 0.02f},
-                                              centre + eng::Vec3{0, 0, 0.5f}));
-        }
+        AddCell(*mesh, centre, height, inset, joined);
+        // An inner corner (two joined sides, no cell between them) gets a post
+        // so the joined sides leave no slit there.
+        for (int sx = 0; sx < 2; ++sx)
+            for (int sz = 2; sz < 4; ++sz) {
+                int dx = sx ? 1 : -1, dz = sz == 3 ? 1 : -1;
+                if (!joined[sx] || !joined[sz] || has(c.pos + Vec2i{dx, dz})) continue;
+                float at = 0.5f - inset * 0.5f;
+                Append(*mesh, *eng::Mesh::Box({inset, height, inset},
+                                              centre + eng::Vec3{dx * at, 0, dz * at}));
+            }
     }
     mesh->RecalculateBounds();
     return slot = mesh;
