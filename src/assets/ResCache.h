@@ -32,6 +32,8 @@ class ResCache : public eng::Component {
     // The template, or null when the load failed, the asset is not a template
     // or the table lacks the alias (logged): the caller always hears back.
     void AsyncLoadTemplate(const std::string& alias, std::function<void(eng::PrefabPtr)> callback);
+    // The table names the alias (its layout is part of this build).
+    bool Has(const std::string& alias) const { return Resolve(alias) != nullptr; }
     template <class T>
     std::shared_ptr<T> SyncGetRes(const std::string& alias);
 

@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "ui/ToastMgr.h"
 #include "ui/UI_LoadingPanel.h"
 
 UIMgr::UIMgr() {
@@ -64,6 +65,19 @@ void UIMgr::AsyncOpenPanel(const PanelConfig& panelConfig, PanelDataPtr data,
             self->_uiRes[panelConfig.UIKey] = std::move(prefab);
             open();
         });
+}
+
+bool UIMgr::HasLayout(const PanelConfig& panelConfig) {
+    return ResCache::Instance() && ResCache::Instance()->Has(panelConfig.UIKey);
+}
+
+void UIMgr::OpenOrTip(const PanelConfig& panelConfig) {
+    if (HasLayout(panelConfig)) {
+        AsyncOpenPanel(panelConfig, nullptr);
+        return;
+    }
+    MyLog::Info("===>not in this build: " + panelConfig.UIKey);
+    if (ToastMgr* toast = ToastMgr::Instance()) toast->Tips(kNotOpenYet);
 }
 
 eng::GameObject* UIMgr::LiveInstance(const std::string& key) const {

@@ -28,6 +28,11 @@ class UIMgr : public eng::Component {
     // does not load, is logged and calls back with null.
     void AsyncOpenPanel(const PanelConfig& panelConfig, PanelDataPtr data = nullptr,
                         std::function<void(UIPanel*)> callback = nullptr);
+    // This build holds a layout for the panel.
+    static bool HasLayout(const PanelConfig& panelConfig);
+    // A button's screen: opens it, or says in a toast that it is not here yet.
+    void OpenOrTip(const PanelConfig& panelConfig);
+    static constexpr const char* kNotOpenYet = "该功能暂未开放,敬请期待";
     // The synchronous half; throws "===>OpenPanel Error!" when the layout is not loaded.
     UIPanel* OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data);
 

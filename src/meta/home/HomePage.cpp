@@ -26,6 +26,7 @@
 #include "meta/home/UI_HomePanel.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
+#include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
 
@@ -40,7 +41,7 @@ void HomePage::SetActive(eng::GameObject* g, bool active) {
 
 void HomePage::Open(const PanelConfig& panel) {
     SoundMgr::Click();
-    UIMgr::Instance()->AsyncOpenPanel(panel, nullptr);
+    UIMgr::Instance()->OpenOrTip(panel);
 }
 
 void HomePage::Init(UI_HomePanel* homePanel) {
@@ -248,7 +249,8 @@ void HomePage::Btn_Subscribe() {
 
 void HomePage::Btn_KeFu() {
     SoundMgr::Click();
-    MyPlatformUtils::ContactService();
+    // No customer-service channel on this platform: the player hears so.
+    if (ToastMgr* toast = ToastMgr::Instance()) toast->Tips(kNoKeFu);
 }
 
 void HomePage::OnEnable() {

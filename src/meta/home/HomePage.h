@@ -52,6 +52,7 @@ class HomePage : public eng::Component {
     void Btn_AddToDesktop();
     void Btn_Subscribe();
     void Btn_KeFu();
+    static constexpr const char* kNoKeFu = "当前平台暂不支持联系客服";
 
     // What the play button does at a level.
     enum class PlayRoute { ComingSoon, Prepare, Enter };

@@ -181,12 +181,12 @@ void UI_HomePanel::CheckShopTabRedPoint() {
 
 void UI_HomePanel::Btn_Setting() {
     SoundMgr::Click();
-    UIMgr::Instance()->AsyncOpenPanel(UIConfig::UI_Setting, nullptr);
+    UIMgr::Instance()->OpenOrTip(UIConfig::UI_Setting);
 }
 
 void UI_HomePanel::Btn_Menu() {
     SoundMgr::Click();
-    UIMgr::Instance()->AsyncOpenPanel(UIConfig::UI_MenuDialog, nullptr);
+    UIMgr::Instance()->OpenOrTip(UIConfig::UI_MenuDialog);
 }
 
 void UI_HomePanel::OnEnable() {

@@ -51,6 +51,13 @@ run() {  # run NAME: one headless run of NAME.script
 
 run first_run
 run second_run
+cp "$here/home_buttons.script" "$work/home_buttons.script"
+run home_buttons
+# Every home button answered: its screen or a toast.
+for key in UI_Setting UI_MenuDialog UI_RankDialog UI_ShareDialog UI_YXQDialog; do
+    grep -qF "===>not in this build: $key" "$work/home_buttons.log" ||
+        { echo "home button of $key silent"; tail -30 "$work/home_buttons.log"; exit 1; }
+done
 for s in playing win home home_again playing_red fail; do
     [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
 done
