@@ -22,7 +22,8 @@ inline constexpr const char* kPayServiceUrl =
     "payServiceUrl";  // the store's orders, joined with "order"
 inline constexpr const char* kContentCheckHost = "contentCheckHost";  // joined with the check path
 inline constexpr const char* kIpLookupHost = "ipLookupHost";          // joined with the lookup path
-inline constexpr const char* kRedeemHost = "redeemHost";  // joined with the exchange path
+inline constexpr const char* kRedeemHost = "redeemHost";      // joined with the exchange path
+inline constexpr const char* kNewcomerCode = "newcomerCode";  // the gift code checked on the device
 inline constexpr const char* kShareMaterialUrl = "shareMaterialUrl";  // full address with mattercid
 inline constexpr const char* kContentCheckKey = "contentCheckAccessKey";
 inline constexpr const char* kPlatformKey = "platformKey";

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -27,7 +28,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"wait", 1, 1},          {"wait-active", 1, 2}, {"wait-inactive", 1, 2}, {"tap", 1, 2},
     {"drag", 3, 5},          {"drag-cells", 4, 5},  {"shot", 1, 1},          {"expect-text", 1, 99},
-    {"expect-active", 2, 2}, {"measure", 1, 99},    {"quit", 0, 0},
+    {"expect-active", 2, 2}, {"measure", 1, 99},    {"quit", 0, 0},          {"type", 1, 99},
 };
 
 bool ToDouble(const std::string& s, double& out) {
@@ -38,6 +39,12 @@ bool ToDouble(const std::string& s, double& out) {
 std::string Trim(std::string s) {
     size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// The rest of a step's line; surrounding double quotes keep outer spaces.
+std::string Unquoted(const std::string& s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
 }
 
 // A name for a file inside the shots folder: no folders, no dots first.
@@ -260,11 +267,17 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
         if (!g) return Fail(s, "no node " + a[0]);
         Text* t = g->GetComponent<Text>();
         if (!t) return Fail(s, "no text on " + a[0]);
-        std::string want = s.rest;
-        if (want.size() >= 2 && want.front() == '"' && want.back() == '"')
-            want = want.substr(1, want.size() - 2);
+        const std::string want = Unquoted(s.rest);
         if (t->text() != want)
             return Fail(s, "expected \"" + want + "\", got \"" + t->text() + "\"");
+        return true;
+    }
+    if (s.verb == "type") {
+        GameObject* g = FindNode(a[0]);
+        if (!g) return Fail(s, "no node " + a[0]);
+        InputField* field = g->GetComponent<InputField>();
+        if (!field) return Fail(s, "no input field on " + a[0]);
+        field->SetValue(Unquoted(s.rest));
         return true;
     }
     if (s.verb == "expect-active") {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
     r.Register<Text>("Text");
     r.Register<CutoutMask>("CutoutMask");
     r.Register<Button>("Button");
+    r.Register<InputField>("InputField");
     r.Register<Toggle>("Toggle");
     r.Register<Slider>("Slider");
     r.Register<Scrollbar>("Scrollbar");

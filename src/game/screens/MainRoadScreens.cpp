@@ -39,6 +39,7 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_ComingSoon.h"
 #include "meta/home/UI_HomePanel.h"
+#include "meta/redeem/UI_RedeemCodeDialog.h"
 #include "meta/savingpot/UI_SavingPot.h"
 #include "ui/CoinPack.h"
 #include "ui/UIConfig.h"
@@ -59,6 +60,7 @@ void MainRoadScreens::Register() {
     r.Register<PowerPack>("PowerPack");
     r.Register<CoinPack>("CoinPack");
     r.Register<UI_ComingSoon>("UI_ComingSoon");
+    r.Register<UI_RedeemCodeDialog>("UI_RedeemCodeDialog");
     r.Register<UI_GamePanel>("UI_GamePanel");
     r.Register<UI_WinPanel>("UI_WinPanel");
     r.Register<UI_FailPanel>("UI_FailPanel");
