@@ -128,8 +128,6 @@ void UI_RedeemCodeDialog::GiveReward(const std::vector<RewardPair>& list) {
         for (const RewardPair& r : list) items->AddReward(r);
     if (EventMgr* events = EventMgr::Instance()) events->ExecuteOnCoinChangedEvent();
     if (App* app = App::Instance()) app->SaveDataOnEndOfFrame();
-    // The toast tells the player even where the goods dialog is not built in.
-    Toast(RedeemRules::kSuccessTitle);
     if (UIMgr* ui = UIMgr::Instance())
         ui->AsyncOpenPanel(UIConfig::UI_SendGoodResultDialog,
                            std::make_shared<PanelData_SendGoods>(list, RedeemRules::kSuccessTitle));
