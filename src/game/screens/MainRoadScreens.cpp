@@ -41,6 +41,7 @@
 #include "meta/home/UI_HomePanel.h"
 #include "meta/redeem/UI_RedeemCodeDialog.h"
 #include "meta/savingpot/UI_SavingPot.h"
+#include "meta/shop/UI_SendGoodResultDialog.h"
 #include "ui/CoinPack.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
@@ -100,6 +101,13 @@ void MainRoadScreens::InstallHooks() {
                                                                : -1;
     };
     App::sRefreshAfterPurchase = [](int productId) { RefreshAfterPurchase(productId); };
+    // A revive bundle's goods dialog revives the failed level as it closes; the
+    // revive dialog may be gone by then, so it is looked up at that moment.
+    UI_SendGoodResultDialog::sReviveByBuyReviveBundle = [] {
+        UIMgr* ui = UIMgr::Instance();
+        if (auto* dlg = ui ? ui->GetPanel<UI_ReviveDialog>(UIConfig::UI_ReviveDialog) : nullptr)
+            dlg->ReviveByBuyReviveBundle();
+    };
 }
 
 void MainRoadScreens::RefreshAfterPurchase(int productId) {

@@ -179,15 +179,10 @@ void UI_ReviveDialog::Btn_SuperBundle() {
 void UI_ReviveDialog::BuyBundle(int productId) {
     PurchaseMgr* shop = PurchaseMgr::Instance();
     if (!shop) return;
-    // The dialog may be gone by the time the host answers: look it up then.
-    // Until the goods dialog revives on its close, delivery revives here;
-    // a second report revives nothing.
-    shop->Buy(productId, [](PurchaseMgr::Result result) {
-        if (result != PurchaseMgr::Result::Delivered) return;
-        UIMgr* ui = UIMgr::Instance();
-        if (auto* dlg = ui ? ui->GetPanel<UI_ReviveDialog>(UIConfig::UI_ReviveDialog) : nullptr)
-            dlg->ReviveByBuyReviveBundle();
-    });
+    // The level revives when the goods dialog of the delivery closes
+    // (MainRoadScreens installs that hook); a cancelled or failed payment
+    // leaves the dialog as it was.
+    shop->Buy(productId);
 }
 
 void UI_ReviveDialog::ReviveByBuyReviveBundle() {

@@ -15,6 +15,7 @@
 #include "game/screens/UI_PropDialog.h"
 #include "game/screens/UI_ReviveDialog.h"
 #include "meta/ScreenFixture.h"
+#include "meta/shop/UI_SendGoodResultDialog.h"
 
 namespace {
 
@@ -164,6 +165,15 @@ TEST_F(PlayDialogs, BundleDeliveryReportedTwiceRevivesOnce) {
     ASSERT_TRUE(dlg);
     dlg->ReviveByBuyReviveBundle();
     dlg->ReviveByBuyReviveBundle();
+    EXPECT_EQ(game->Data().ReviveCount, 1);
+    EXPECT_EQ(game->Data().State, S::Gaming);
+}
+
+TEST_F(PlayDialogs, AReviveBundlesGoodsDialogRevivesAsItCloses) {
+    Fail();
+    ASSERT_TRUE(OpenRevive());
+    ASSERT_TRUE(UI_SendGoodResultDialog::sReviveByBuyReviveBundle);
+    UI_SendGoodResultDialog::sReviveByBuyReviveBundle();
     EXPECT_EQ(game->Data().ReviveCount, 1);
     EXPECT_EQ(game->Data().State, S::Gaming);
 }
