@@ -34,8 +34,15 @@ function(lumoro_test name dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  # The shared main (tests/support/TestMain.cpp) resets the statics of what the
+  # program links after every test case.
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest)
+  if("lumoro_game" IN_LIST ARG_LIBS)
+    target_compile_definitions(${name} PRIVATE LUMORO_TEST_GAME LUMORO_TEST_ENGINE)
+  elseif(ARG_LIBS MATCHES "lumoro_engine|lumoro_services_lib")
+    target_compile_definitions(${name} PRIVATE LUMORO_TEST_ENGINE)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE LUMORO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              LUMORO_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -43,4 +50,22 @@ function(lumoro_test name dir)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A ctest case that runs the game and passes only when it exits 0 AND its output
+# matches the extended regex EXPECT (through tests/scenario/run_game.sh): ctest's
+# PASS_REGULAR_EXPRESSION alone ignores the exit code. Every case that runs the
+# game is declared with this helper or runs a script that checks both itself.
+#   lumoro_game_test(scenario_x EXPECT "stand-in: win screen" ARGS --headless ...
+#                    [PROPERTIES FIXTURES_REQUIRED y ...])
+function(lumoro_game_test name)
+  cmake_parse_arguments(ARG "" "EXPECT" "ARGS;PROPERTIES" ${ARGN})
+  if(NOT ARG_EXPECT)
+    message(FATAL_ERROR "lumoro_game_test(${name}): EXPECT is required")
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/scenario/run_game.sh "${ARG_EXPECT}"
+                   $<TARGET_FILE:lumoro> ${ARG_ARGS})
+  set_tests_properties(${name} PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${ARG_PROPERTIES})
 endfunction()

@@ -156,3 +156,30 @@ TEST_F(EngineTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_NE(std::find(j.lines.begin(), j.lines.end(), "a.Update"), j.lines.end());
 }
+
+// RunFor steps the nearest whole number of frames: seconds / dt lands just
+// below a whole number for most decimal times, and truncating would drop one.
+TEST_F(EngineTest, RunForStepsTheNearestWholeFrameCount) {
+    struct Frames : Component {
+        int n = 0;
+        void Update() override { ++n; }
+    };
+    struct Case {
+        const char* name;
+        double seconds, dt;
+        int frames;
+    } cases[] = {
+        {"0.3 s of 0.1 s (2.9999... frames)", 0.3, 0.1, 3},
+        {"0.7 s of 0.1 s (6.9999... frames)", 0.7, 0.1, 7},
+        {"one second at 60 Hz", 1.0, 1.0 / 60.0, 60},
+        {"under half a frame", 0.04, 0.1, 0},
+        {"no frame time", 1.0, 0.0, 0},
+    };
+    for (const Case& k : cases) {
+        auto* counter = GameObject::Create(k.name)->AddComponent<Frames>();
+        engine.RunFor(k.seconds, k.dt);
+        EXPECT_EQ(counter->n, k.frames) << k.name;
+        Engine::Destroy(counter->gameObject());
+        engine.Step(0.0);
+    }
+}
