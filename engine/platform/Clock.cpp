@@ -23,6 +23,14 @@ int64_t RealLocalMs() {
     return utcMs + WallClock::LocalOffsetMs(utcMs);
 }
 
+// Times read from outside (a save, a reply) may sit at the ends of int64;
+// calendar arithmetic on them is kept within +-2^53 ms (some 285,000 years)
+// so that day and week sums cannot overflow.
+constexpr int64_t kCalendarLimitMs = int64_t{1} << 53;
+int64_t ClampCalendarMs(int64_t ms) {
+    return std::clamp(ms, -kCalendarLimitMs, kCalendarLimitMs);
+}
+
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -68,10 +76,12 @@ int64_t WallClock::LocalOffsetMs(int64_t utcMs) {
 }
 
 int64_t LocalDayStartMs(int64_t localMs) {
+    localMs = ClampCalendarMs(localMs);
     return FloorDiv(localMs, kMsPerDay) * kMsPerDay;
 }
 
 int64_t LocalWeekIndex(int64_t localMs) {
+    localMs = ClampCalendarMs(localMs);
     return FloorDiv(FloorDiv(localMs, kMsPerDay) + kEpochWeekdayFromMonday, 7);
 }
 
@@ -80,11 +90,13 @@ int64_t LocalWeekStartMs(int64_t localMs) {
 }
 
 int LocalWeekday(int64_t localMs) {
+    localMs = ClampCalendarMs(localMs);
     int64_t days = FloorDiv(localMs, kMsPerDay) + kEpochWeekdayFromMonday;
     return static_cast<int>(days - FloorDiv(days, 7) * 7);
 }
 
 LocalDateTime ToLocalDateTime(int64_t localMs) {
+    localMs = ClampCalendarMs(localMs);
     LocalDateTime t;
     int64_t days = FloorDiv(localMs, kMsPerDay);
     int64_t inDay = localMs - days * kMsPerDay;

@@ -5,6 +5,8 @@
 #include "core/JsonRecord.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "core/Saturate.h"
+#include "data/SaveCheck.h"
 #include "data/TempLocalData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StrFormat.h"
@@ -23,26 +25,31 @@ void DataMgr::Shutdown() {
 }
 
 void DataMgr::Load() {
-    const std::string text = MyPlatformUtils::GetString(kPrefGameData, "");
     mGameData = ::GameData();
-    if (!text.empty()) {
-        try {
-            mGameData = jsonrec::Parse<::GameData>(text);
-        } catch (const std::exception& e) {
-            MyLog::Error(e.what());
-            // Keep what we could not read and make sure a blank record never
-            // wins over the server's copy at the next login.
-            MyPlatformUtils::SetString(kUnreadableBackupKey, text);
-            MyPlatformUtils::SetBool(kUnreadableMarkKey, true);
-            TempLocalData::SetLocalDataVersion(0);
-            mGameData = ::GameData();
-        }
+    const bool present = MyPlatformUtils::HasKey(kPrefGameData);
+    if (!present && TempLocalData::LocalDataVersion() <= 0) {
+        CheckGameData();  // a device that never saved: a new player
+        return;
+    }
+    // A device that saved before must hold a readable record of a real player;
+    // anything else (no key, an empty or non-text value, "{}", a level of 0)
+    // is kept aside and marked, so the server's copy is taken at the login
+    // and the blank stand-in is never uploaded over it.
+    const std::string text = MyPlatformUtils::GetString(kPrefGameData, "");
+    SaveReading reading = ReadPlayerSave(text);
+    if (reading.readable) {
+        mGameData = std::move(reading.record);
+    } else {
+        MyLog::Error("===>the local save is unreadable: " + reading.why);
+        MyPlatformUtils::SetString(kUnreadableBackupKey, text);
+        MyPlatformUtils::SetBool(kUnreadableMarkKey, true);
+        TempLocalData::SetLocalDataVersion(0);
     }
     CheckGameData();
 }
 
 void DataMgr::Save() {
-    TempLocalData::SetLocalDataVersion(TempLocalData::LocalDataVersion() + 1);
+    TempLocalData::SetLocalDataVersion(SaturatingAdd(TempLocalData::LocalDataVersion(), 1));
     MyPlatformUtils::SetString(kPrefGameData, GetGameDataString());
 }
 
@@ -66,15 +73,19 @@ void DataMgr::SaveAtEndOfFrame() {
 }
 
 void DataMgr::SyncServerData(const std::string& gameData) {
-    ::GameData parsed;
-    try {
-        parsed = jsonrec::Parse<::GameData>(gameData);
-    } catch (const std::exception& e) {
-        const std::string msg = std::string("同步服务端数据失败! error:") + e.what();
+    SaveReading reading = ReadPlayerSave(gameData);
+    if (!reading.readable) {
+        const std::string msg = "同步服务端数据失败! error:" + reading.why;
         MyLog::Error(msg);
         throw std::runtime_error(msg);
     }
-    mGameData = std::move(parsed);
+    mGameData = std::move(reading.record);
+    ClearStandInMark();
+    CheckGameData();
+}
+
+void DataMgr::StartAfresh() {
+    mGameData = ::GameData();
     ClearStandInMark();
     CheckGameData();
 }

@@ -31,6 +31,9 @@ class DataMgr {
     // Replaces the record with the server's text, then repairs it and runs the
     // daily check. Throws (after the error log) when the text does not parse.
     void SyncServerData(const std::string& gameData);
+    // A blank new record in place of the live one (a player the server knows
+    // without a readable save, when no readable local save may stand in).
+    void StartAfresh();
     std::string GetGameDataString() const;
     // The repair and daily check that follow loading and the server sync.
     void CheckGameData();

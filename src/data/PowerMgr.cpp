@@ -1,9 +1,11 @@
 #include "data/PowerMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "core/MyTimeUtils.h"
+#include "core/Saturate.h"
 #include "data/DataMgr.h"
 #include "data/UserItemMgr.h"
 
@@ -39,15 +41,15 @@ bool PowerMgr::UsePower() {
 }
 
 void PowerMgr::AddPower(int count) {
-    m_PowerInfo->power += count;
+    m_PowerInfo->power = SaturatingAdd(m_PowerInfo->power, count);
     OnPowerTickEvent.Raise();
 }
 
 void PowerMgr::AddInfiniteTime(int second) {
     PowerInfo& p = *m_PowerInfo;
     if (p.isInfinite) {
-        p.infiniteEndTimeMs += second * 1000LL;
-        m_infiniteCountDownSeconds += second;
+        p.infiniteEndTimeMs = SaturatingAdd<int64_t>(p.infiniteEndTimeMs, second * 1000LL);
+        m_infiniteCountDownSeconds = ClampToInt(int64_t{m_infiniteCountDownSeconds} + second);
     } else {
         p.isInfinite = true;
         p.infiniteEndTimeMs = MyTimeUtils::Now() + second * 1000LL;
@@ -69,9 +71,9 @@ void PowerMgr::AutoRecoveryPower() {
 }
 
 int PowerMgr::CalculateSecondsForFull() const {
-    const int s = m_countDownSeconds +
-                  kAutoRecoveryInterval / 1000 * (kAutoRecoveryMaxPower - m_PowerInfo->power - 1);
-    return std::max(s, 0);
+    const int64_t missing = int64_t{kAutoRecoveryMaxPower} - m_PowerInfo->power - 1;
+    const int64_t s = m_countDownSeconds + int64_t{kAutoRecoveryInterval} / 1000 * missing;
+    return static_cast<int>(std::clamp<int64_t>(s, 0, std::numeric_limits<int>::max()));
 }
 
 void PowerMgr::ReCalculatePower() {
@@ -80,11 +82,12 @@ void PowerMgr::ReCalculatePower() {
     int64_t msLeft = kAutoRecoveryInterval;
     if (p.power < kAutoRecoveryMaxPower) {
         // A clock set back must not take energy away: no time has passed.
-        const int64_t elapsed = std::max<int64_t>(now - p.autoRecoveryBeginTimeMs, 0);
+        const int64_t elapsed = std::max<int64_t>(SaturatingSub(now, p.autoRecoveryBeginTimeMs), 0);
         const int64_t n = elapsed / kAutoRecoveryInterval;
         const int64_t r = elapsed % kAutoRecoveryInterval;
         p.power = static_cast<int>(std::min<int64_t>(p.power + n, kAutoRecoveryMaxPower));
-        p.autoRecoveryBeginTimeMs += n * kAutoRecoveryInterval;
+        p.autoRecoveryBeginTimeMs =
+            SaturatingAdd<int64_t>(p.autoRecoveryBeginTimeMs, n * kAutoRecoveryInterval);
         if (p.power < kAutoRecoveryMaxPower) msLeft = kAutoRecoveryInterval - r;
     }
     m_countDownSeconds = static_cast<int>(msLeft / 1000);

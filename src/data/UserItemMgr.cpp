@@ -8,6 +8,7 @@
 #include "core/EventMgr.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "core/Saturate.h"
 #include "data/DataMgr.h"
 #include "data/PowerMgr.h"
 #include "engine/core/StrFormat.h"
@@ -40,11 +41,11 @@ void Recount(int64_t& endMs, int& cds, int64_t now) {
 
 void ExtendTimed(int64_t& endMs, int& cds, int minutes) {
     if (endMs <= 0) {
-        endMs = MyTimeUtils::Now() + minutes * 60'000LL;
-        cds = minutes * 60;
+        endMs = SaturatingAdd<int64_t>(MyTimeUtils::Now(), minutes * 60'000LL);
+        cds = ClampToInt(minutes * 60LL);
     } else {
-        endMs += minutes * 60'000LL;
-        cds += minutes * 60;
+        endMs = SaturatingAdd<int64_t>(endMs, minutes * 60'000LL);
+        cds = ClampToInt(cds + minutes * 60LL);
     }
 }
 }  // namespace
@@ -87,14 +88,14 @@ int UserItemMgr::GetCoin() const {
 }
 
 int UserItemMgr::AddCoin(int coin) {
-    const int now = GetCoin() + coin;
+    const int now = SaturatingAdd(GetCoin(), coin);
     userItemInfo->coins = now ^ coinSecret;
     userItemInfo->coinEncode = true;
     return now;
 }
 
 int UserItemMgr::UseCoin(int coin) {
-    const int now = std::max(GetCoin() - coin, 0);
+    const int now = std::max(SaturatingSub(GetCoin(), coin), 0);
     userItemInfo->coins = now ^ coinSecret;
     userItemInfo->coinEncode = true;
     return now;
@@ -128,7 +129,7 @@ int UserItemMgr::GetPropCount(int propId) const {
 
 void UserItemMgr::AddProp(int propId, int count) {
     if (int* counter = PropCounter(propId)) {
-        *counter += count;
+        *counter = SaturatingAdd(*counter, count);
     } else if (propId == static_cast<int>(RewardID::Prop_Infinite_Sandglass)) {
         ExtendTimed(userItemInfo->infSandglassEndTimeMs, sandglassCDS, count);
     } else if (propId == static_cast<int>(RewardID::Prop_Infinite_FlyingThunder)) {
@@ -180,7 +181,8 @@ void UserItemMgr::UseIgnoreVideoCard(int count) {
 }
 
 void UserItemMgr::IncreaseWinStreak() {
-    if (AppGates::IsWinStreakOpen()) ++userItemInfo->winStreak;
+    if (AppGates::IsWinStreakOpen())
+        userItemInfo->winStreak = SaturatingAdd(userItemInfo->winStreak, 1);
 }
 
 bool UserItemMgr::YXQRedPointVisible() const {

@@ -8,6 +8,7 @@
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
 #include "core/MyLog.h"
+#include "core/Saturate.h"
 #include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
 #include "data/RacingMgr.h"
@@ -107,7 +108,8 @@ void AppPuzzleServices::ReportPassLevel(int level) {
 
 int AppPuzzleServices::AddLevelReplayCount() {
     if (!DataMgr::Instance()) return PuzzleServices::AddLevelReplayCount();
-    return ++DataMgr::GameData().levelReplayCount;
+    int& count = DataMgr::GameData().levelReplayCount;
+    return count = SaturatingAdd(count, 1);
 }
 
 void AppPuzzleServices::ResetLevelReplay() {

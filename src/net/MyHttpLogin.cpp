@@ -6,6 +6,7 @@
 #include "core/MyLog.h"
 #include "core/ObjCache.h"
 #include "data/DataMgr.h"
+#include "data/SaveCheck.h"
 #include "data/TempLocalData.h"
 #include "engine/core/StrFormat.h"
 #include "net/HttpText.h"
@@ -199,18 +200,25 @@ void MyHttp::OnLoginReply(const std::string& text, const BoolCallback& callback)
         if (!data) throw std::runtime_error("===>the save is not loaded");
         const bool forced =
             DontDestroy::Instance() && DontDestroy::Instance()->isForceNeedGetServiceData;
-        const SaveMerge merge =
-            DecideSaveMerge(forced, serverVersion, data->LocalDataVersionForSync());
+        SaveCopies copies;
+        copies.otherPlayerSignedIn = forced;
+        copies.serverVersion = serverVersion;
+        copies.serverReadable = ReadPlayerSave(gameData).readable;
+        copies.localVersion = data->LocalDataVersionForSync();
+        copies.localReadable = !data->IsLocalSaveStandIn();
+        const SaveMerge merge = DecideSaveMerge(copies);
         MyLog::Info("===>signed in as " + openId);
-        MyLog::Info(std::string("===>save merge: ") +
-                    (merge == SaveMerge::TakeServer    ? "take server"
-                     : merge == SaveMerge::UploadLocal ? "upload local"
-                                                       : "nothing"));
+        MyLog::Info(std::string("===>save merge: ") + SaveMergeName(merge));
         switch (merge) {
             case SaveMerge::TakeServer:
-                // A player the server knows but holds no save for starts afresh
-                // rather than keeping another player's record.
-                data->SyncServerData(gameData.empty() ? "{}" : gameData);
+                data->SyncServerData(gameData);
+                TempLocalData::SetLocalDataVersion(serverVersion);
+                data->Save();
+                break;
+            case SaveMerge::StartAfresh:
+                // A player the server knows but holds no readable save for
+                // starts afresh rather than keeping another player's record.
+                data->StartAfresh();
                 TempLocalData::SetLocalDataVersion(serverVersion);
                 data->Save();
                 break;

@@ -68,6 +68,10 @@ float MyPlatformUtils::GetFloat(const std::string& key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
 
+bool MyPlatformUtils::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+
 void MyPlatformUtils::ClearKey(const std::string& key) {
     Store().DeleteKey(key);
 }

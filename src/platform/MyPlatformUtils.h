@@ -42,6 +42,7 @@ class MyPlatformUtils {
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0);
+    static bool HasKey(const std::string& key);
     static void ClearKey(const std::string& key);
 
     // Rewarded video: the video player the host sets plays it and says

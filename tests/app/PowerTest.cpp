@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ServicesFixture.h"
 
 namespace {
@@ -104,6 +106,25 @@ TEST_F(Power, SecondsUntilFull) {
     EXPECT_EQ(power->CalculateSecondsForFull(), 1900);
     data().powerInfo.power = 9;
     EXPECT_EQ(power->CalculateSecondsForFull(), 0);
+}
+
+// Energy and times from a save at the ends of their types stop there.
+TEST_F(Power, ValuesAtTheirEndsSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Start(5, 0);
+    data().powerInfo.power = kMax;
+    power->AddPower(1);  // a win gives one back
+    EXPECT_EQ(data().powerInfo.power, kMax);
+    data().powerInfo.power = std::numeric_limits<int>::min();
+    EXPECT_GE(power->CalculateSecondsForFull(), 0);
+    data().powerInfo.power = 1;
+    data().powerInfo.autoRecoveryBeginTimeMs = std::numeric_limits<int64_t>::min();
+    power->UpdatePowerCountDown();
+    EXPECT_EQ(data().powerInfo.power, PowerMgr::kAutoRecoveryMaxPower);
+    power->ForceInfiniteTimeFromNow(60);
+    data().powerInfo.infiniteEndTimeMs = std::numeric_limits<int64_t>::max() - 10;
+    power->AddInfiniteTime(kMax);
+    EXPECT_EQ(data().powerInfo.infiniteEndTimeMs, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(Power, InfiniteEnergy) {

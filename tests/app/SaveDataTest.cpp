@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <limits>
+
 #include "AppFixture.h"
 #include "data/TempLocalData.h"
 
@@ -64,8 +67,8 @@ TEST_F(SaveData, LevelMask) {
         int expectLevel;
     };
     const Case cases[] = {
-        {R"({"level":12,"levelEncode":false})", 12},  // before masking: read unchanged
-        {R"({"level":0,"levelEncode":false})", 1},    // repaired
+        {R"({"level":12,"levelEncode":false,"userItemInfo":{}})", 12},  // before masking
+        {R"({"level":57,"levelEncode":false,"userItemInfo":{}})", 57},
     };
     for (const Case& c : cases) {
         store->SetString(DataMgr::kPrefGameData, c.saved);
@@ -73,7 +76,6 @@ TEST_F(SaveData, LevelMask) {
         EXPECT_EQ(DataMgr::GetLevel(), c.expectLevel) << c.saved;
         DataMgr::Shutdown();
     }
-    EXPECT_TRUE(log.Contains("fix level!"));
 
     DataMgr::Init();
     DataMgr::SetLevel(40);
@@ -120,6 +122,7 @@ TEST_F(SaveData, DailyCheck) {
     };
     for (const Case& c : cases) {
         nlohmann::json saved = {
+            {"level", 4},
             {"lastLaunchTimeMs", c.lastLaunch},
             {"dailyShareCount", 3},
             {"userItemInfo", {{"dailyUsedFreeCoinCount", 2}, {"joinedYXQ", true}}},
@@ -142,13 +145,17 @@ TEST_F(SaveData, DailyCheck) {
 }
 
 TEST_F(SaveData, ANewDaySeenEarlierInTheRunResetsAgainAfterTheSync) {
-    store->SetString(
-        DataMgr::kPrefGameData,
-        nlohmann::json{{"lastLaunchTimeMs", MyTimeUtils::Now() - MyTimeUtils::kDayMs}}.dump());
+    store->SetString(DataMgr::kPrefGameData,
+                     nlohmann::json{{"level", 2},
+                                    {"userItemInfo", nlohmann::json::object()},
+                                    {"lastLaunchTimeMs", MyTimeUtils::Now() - MyTimeUtils::kDayMs}}
+                         .dump());
     DataMgr::Init();
     ASSERT_TRUE(DataMgr::Instance()->mIsNewDay);
     // The server's copy was written on a device whose clock runs ahead.
     DataMgr::Instance()->SyncServerData(nlohmann::json{
+        {"level", 2},
+        {"userItemInfo", nlohmann::json::object()},
         {"lastLaunchTimeMs", MyTimeUtils::Now() + 3600000},
         {"dailyShareCount", 5}}.dump());
     EXPECT_EQ(DataMgr::GameData().dailyShareCount, 0);
@@ -187,11 +194,90 @@ TEST_F(SaveData, AnUnreadableLocalSaveIsKeptAndLosesToTheServer) {
     DataMgr::Init();
     EXPECT_EQ(DataMgr::Instance()->LocalDataVersionForSync(), 0);
 
-    DataMgr::Instance()->SyncServerData(R"({"level":88})");
+    DataMgr::Instance()->SyncServerData(R"({"level":88,"userItemInfo":{}})");
     EXPECT_EQ(DataMgr::GetLevel(), 88);
     EXPECT_FALSE(DataMgr::Instance()->IsLocalSaveStandIn());
     EXPECT_EQ(DataMgr::Instance()->LocalDataVersionForSync(), TempLocalData::LocalDataVersion());
     EXPECT_EQ(store->GetString(DataMgr::kUnreadableBackupKey), broken);
+}
+
+// A device that saved before must hold a readable record of a real player;
+// whatever else is under the key is kept aside and marked, exactly as text
+// that does not parse, so the blank stand-in never outranks the server.
+TEST_F(SaveData, ALocalSaveThatIsNoRealPlayerIsKeptAsideAndMarked) {
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "{\"a\":";
+    deep += "1";
+    for (int i = 0; i < 50000; ++i) deep += "}";
+    struct Case {
+        const char* name;
+        std::function<void(eng::MemoryKeyValueStore&)> put;
+        std::string kept;  // what the unreadable key holds afterwards
+    } cases[] = {
+        {"empty text", [](auto& st) { st.SetString(DataMgr::kPrefGameData, ""); }, ""},
+        {"a number, not text", [](auto& st) { st.SetInt(DataMgr::kPrefGameData, 42); }, ""},
+        {"no key on a device that saved", [](auto&) {}, ""},
+        {"an empty record", [](auto& st) { st.SetString(DataMgr::kPrefGameData, "{}"); }, "{}"},
+        {"deeply nested nothing", [&](auto& st) { st.SetString(DataMgr::kPrefGameData, deep); },
+         deep},
+        {"level 0",
+         [](auto& st) { st.SetString(DataMgr::kPrefGameData, R"({"level":0,"userItemInfo":{}})"); },
+         R"({"level":0,"userItemInfo":{}})"},
+        {"negative level",
+         [](auto& st) {
+             st.SetString(DataMgr::kPrefGameData, R"({"level":-3,"userItemInfo":{}})");
+         },
+         R"({"level":-3,"userItemInfo":{}})"},
+        {"no wallet", [](auto& st) { st.SetString(DataMgr::kPrefGameData, R"({"level":3})"); },
+         R"({"level":3})"},
+        {"negative coins",
+         [](auto& st) {
+             st.SetString(DataMgr::kPrefGameData, R"({"level":3,"userItemInfo":{"coins":-80}})");
+         },
+         R"({"level":3,"userItemInfo":{"coins":-80}})"},
+        {"a level beyond 32 bits",
+         [](auto& st) {
+             st.SetString(DataMgr::kPrefGameData, R"({"level":4294967299,"userItemInfo":{}})");
+         },
+         R"({"level":4294967299,"userItemInfo":{}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        TempLocalData::SetLocalDataVersion(12);
+        c.put(*store);
+        DataMgr::Init();
+        EXPECT_EQ(DataMgr::GetLevel(), 1);
+        EXPECT_TRUE(DataMgr::Instance()->IsLocalSaveStandIn());
+        EXPECT_EQ(DataMgr::Instance()->LocalDataVersionForSync(), 0);
+        EXPECT_EQ(store->GetString(DataMgr::kUnreadableBackupKey, "(none)"), c.kept);
+        DataMgr::Shutdown();
+    }
+    // A device that never saved starts a new player, unmarked.
+    store->DeleteAll();
+    DataMgr::Init();
+    EXPECT_FALSE(DataMgr::Instance()->IsLocalSaveStandIn());
+    EXPECT_FALSE(store->HasKey(DataMgr::kUnreadableBackupKey));
+}
+
+// Values at the ends of their types stop there instead of wrapping.
+TEST_F(SaveData, VersionsAndClockValuesAtTheirEndsSaturate) {
+    DataMgr::Init();
+    TempLocalData::SetLocalDataVersion(std::numeric_limits<int>::max());
+    DataMgr::Instance()->Save();
+    EXPECT_EQ(TempLocalData::LocalDataVersion(), std::numeric_limits<int>::max());
+    DataMgr::Shutdown();
+    for (int64_t last :
+         {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        SCOPED_TRACE(last);
+        nlohmann::json saved = {
+            {"level", 5}, {"userItemInfo", {{"coins", 80}}}, {"lastLaunchTimeMs", last}};
+        store->SetString(DataMgr::kPrefGameData, saved.dump());
+        DataMgr::Init();
+        EXPECT_EQ(DataMgr::GetLevel(), 5);
+        EXPECT_FALSE(DataMgr::Instance()->IsLocalSaveStandIn());
+        DataMgr::Shutdown();
+    }
 }
 
 TEST_F(SaveData, AverageVideoCount) {

@@ -18,7 +18,7 @@ class Boot : public NetTest {
         eng::Json db;
         db["openid"] = "openA";
         db["dataVersion"] = 2;
-        db["gameData"] = "{\"level\":" + std::to_string(level) + "}";
+        db["gameData"] = "{\"level\":" + std::to_string(level) + ",\"userItemInfo\":{}}";
         transport->Reply("/login", "{\"code\":100,\"dbData\":" + eng::JsonWrite(db) + "}");
     }
 };

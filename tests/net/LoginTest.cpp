@@ -17,7 +17,7 @@ std::string LoginReply(const std::string& openId, int version, const std::string
     return "{\"code\":100,\"dbData\":" + dbText + "}";
 }
 std::string SaveAtLevel(int level) {
-    return "{\"level\":" + std::to_string(level) + ",\"registTimeMs\":5}";
+    return "{\"level\":" + std::to_string(level) + ",\"registTimeMs\":5,\"userItemInfo\":{}}";
 }
 }  // namespace
 
@@ -109,6 +109,54 @@ TEST_F(Login, TheMergeFollowsOpenIdAndDataVersions) {
     }
 }
 
+// A blank local stand-in never goes up over the server's good copy, and an
+// empty or unreadable server copy never replaces a readable local one.
+TEST_F(Login, OnlyReadablePlayerRecordsWinTheMerge) {
+    const std::string good = R"({"level":3,"registTimeMs":5,"userItemInfo":{"coins":80}})";
+    struct Case {
+        const char* name;
+        std::string local;  // under "TripleGameData" (version 9 on this device)
+        int serverVersion;
+        std::string server;
+        int expectLevel;
+        bool expectUpload;
+    } cases[] = {
+        {"local empty record, server older", "{}", 4, good, 3, false},
+        {"local level 0, server older", R"({"level":0,"userItemInfo":{}})", 4, good, 3, false},
+        {"local without wallet", R"({"level":2})", 4, good, 3, false},
+        {"server newer but empty", good, 12, "", 3, true},
+        {"server newer but {}", good, 12, "{}", 3, true},
+        {"server newer but unreadable", good, 12, "{\"level\":", 3, true},
+        {"server newer with negative coins", good, 12, R"({"level":7,"userItemInfo":{"coins":-1}})",
+         3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        store->SetString(DataMgr::kPrefGameData, c.local);
+        store->SetInt("LocalDataVersion", 9);
+        store->SetString(DontDestroy::kVerifiedOpenIdKey, "openA");
+        DataMgr::Shutdown();
+        DontDestroy::ResetStatics();
+        Boot();
+        SignIn("openA");
+        transport->Reply("/login", LoginReply("openA", c.serverVersion, c.server));
+        Frames(1);
+        EXPECT_TRUE(boot->isLoginSuccess3);
+        EXPECT_EQ(Level(), c.expectLevel);
+        EXPECT_EQ(transport->Count("/upload"), c.expectUpload ? 1u : 0u);
+        if (c.expectUpload) {
+            const FakeTransport::Sent* up = transport->Open("/upload");
+            ASSERT_NE(up, nullptr);
+            EXPECT_NE(up->request.body.find("coins"), std::string::npos);
+        }
+        EXPECT_FALSE(DataMgr::Instance()->IsLocalSaveStandIn());
+        eng::Engine::Destroy(boot->gameObject());
+        Frames(1);
+        transport->sent.clear();
+    }
+}
+
 TEST_F(Login, TheVerifiedOpenIdIsStoredOnlyAfterASuccessfulLogin) {
     store->SetString(DataMgr::kPrefGameData, SaveAtLevel(30));
     store->SetInt("LocalDataVersion", 9);
@@ -137,7 +185,7 @@ TEST_F(Login, ReplyCodesDecideWhetherTheServerIsAskedAgain) {
         {"code 500 stops", "{\"code\":500}", 1, false},
         {"garbage stops", "<html>oops</html>", 1, false},
         {"dbData missing stops", "{\"code\":100}", 1, false},
-        {"unreadable server save stops", nullptr, 1, false},
+        {"unreadable server save: ours goes up instead", nullptr, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +196,7 @@ TEST_F(Login, ReplyCodesDecideWhetherTheServerIsAskedAgain) {
         Boot();
         SignIn();
         std::string reply = c.reply ? c.reply : LoginReply("openA", 3, SaveAtLevel(2));
-        if (std::string(c.name) == "unreadable server save stops")
+        if (std::string(c.name) == "unreadable server save: ours goes up instead")
             reply = LoginReply("openA", 3, "{not json");
         transport->Reply("/login", reply);
         Seconds(2);
