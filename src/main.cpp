@@ -66,7 +66,7 @@ int RunGame(const CommandLine& cl) {
                                     {{eng::setting::kServices, cl.servicesUrl},
                                      {eng::setting::kGameServerUrl, cl.serverUrl},
                                      {eng::setting::kDataDir, cl.dataDir}}};
-        platform.Start(engine);
+        DontDestroy::sStoreUnavailable = !platform.Start(engine);
         eng::DesktopHost::InstallFromSettings();
         MyAndroid::SetBridge(eng::HostActivityClass::Call);
         eng::DesktopHost::SetRestartHook(SceneMgr::RestartGame);

@@ -183,6 +183,10 @@ eng::Routine AwaitAndPut(AAItemPtr item) {
 eng::Routine DontDestroy::CreateUIRoots() {
     if (!UIMgr::Instance()) co_await CreatePersistentRoot(kUIMgrKey);
     if (!ToastMgr::Instance()) co_await CreatePersistentRoot(kToastKey);
+    if (sStoreUnavailable && ToastMgr::Instance()) {
+        sStoreUnavailable = false;  // once a run
+        ToastMgr::Instance()->Tips(kStoreUnavailableText);
+    }
 }
 
 eng::Routine DontDestroy::PreloadHome() {

@@ -49,6 +49,10 @@ class DontDestroy : public eng::Component {
     // ---- Shared state ----
     static inline bool sDebug = false;
     static inline bool sOnlineConfigOk = false;
+    // The key-value store did not open: progress lives in memory only. The
+    // player is told once, when the toast can first show.
+    static inline bool sStoreUnavailable = false;
+    static constexpr const char* kStoreUnavailableText = "存储无法打开，进度不会保存在本机";
     // The received remote config, or the defaults until one arrived.
     static const OnlineConfig& onlineConfig();
     static void SetOnlineConfig(OnlineConfig config);
@@ -79,6 +83,16 @@ class DontDestroy : public eng::Component {
     void RetryLogin();
     void ReLoginZV();
     void LoginService();
+
+    // A step that ends the chain without a retry of its own shows the player
+    // why, in Chinese, and a retry on the loading screen; the retry runs the
+    // chain again from that step (a new sign-in, or the server login).
+    enum class LoginStep { SignIn, ServerLogin };
+    void FailLogin(LoginStep step, const std::string& message);
+    void RetryFailedLogin();
+    bool loginFailed = false;
+    LoginStep failedStep = LoginStep::SignIn;
+    std::string loginFailureMessage;
 
     // ---- Host messages ----
     bool OnMessage(std::string_view method, const std::string& argument) override;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/DontDestroy.h"
+#include "core/Loading.h"
 #include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
 #include "data/DataMgr.h"
@@ -26,6 +27,10 @@ bool CallHostLogin() {
         return false;
     }
 }
+
+constexpr const char* kSignInFailed = "登录失败，请重试";
+constexpr const char* kTokenRefused = "账号验证失败，请重试";
+constexpr const char* kServerLoginFailed = "服务器登录失败，请重试";
 }  // namespace
 
 void DontDestroy::StartLogin() {
@@ -35,7 +40,10 @@ void DontDestroy::StartLogin() {
 
 void DontDestroy::Login(std::function<void(bool)> callback) {
     successAc = std::move(callback);
-    if (!CallHostLogin()) isZVLogining = false;
+    if (!CallHostLogin()) {
+        isZVLogining = false;
+        FailLogin(LoginStep::SignIn, kSignInFailed);
+    }
 }
 
 void DontDestroy::ReceiveLogin(const std::string& res) {
@@ -45,6 +53,7 @@ void DontDestroy::ReceiveLogin(const std::string& res) {
     }
     isLoginSuccess1 = false;
     isZVLogining = false;
+    FailLogin(LoginStep::SignIn, kSignInFailed);
 }
 
 void DontDestroy::OnZVLoginSuccess(const std::string& combinedParams) {
@@ -72,6 +81,8 @@ void DontDestroy::OnZVLoginSuccess(const std::string& combinedParams) {
     player.SetAppId(appId);
     if (token.empty()) {
         MyLog::Error("===>token is empty!");
+        isZVLogining = false;
+        FailLogin(LoginStep::SignIn, kTokenRefused);
         return;
     }
     player.loginToken = token;
@@ -98,12 +109,16 @@ void DontDestroy::OnVerifyToken(bool valid, const std::string&) {
     MyLog::Info("===>token验证失败. 准备重新登录");
     isLoginSuccess2 = false;
     isZVLogining = false;
+    FailLogin(LoginStep::SignIn, kTokenRefused);
 }
 
 void DontDestroy::ReLoginZV() {
     if (isZVLogining || (isLoginSuccess1 && isLoginSuccess2)) return;
     isZVLogining = true;
-    if (!CallHostLogin()) isZVLogining = false;
+    if (!CallHostLogin()) {
+        isZVLogining = false;
+        FailLogin(LoginStep::SignIn, kSignInFailed);
+    }
 }
 
 void DontDestroy::LoginService() {
@@ -139,7 +154,38 @@ void DontDestroy::RetryLogin() {
         LoginService();
     } else {
         MyLog::Info("服务端重登失败");
+        MyHttp* http = MyHttp::Instance();
+        FailLogin(LoginStep::ServerLogin, http && !http->loginFailureText.empty()
+                                              ? http->loginFailureText
+                                              : std::string(kServerLoginFailed));
     }
+}
+
+void DontDestroy::FailLogin(LoginStep step, const std::string& message) {
+    loginFailed = true;
+    failedStep = step;
+    loginFailureMessage = message;
+    MyLog::Info("===>login stopped: " + message);
+    if (Loading* loading = Loading::Instance()) loading->ShowLoginFailure(message);
+}
+
+void DontDestroy::RetryFailedLogin() {
+    if (!loginFailed) return;
+    loginFailed = false;
+    if (Loading* loading = Loading::Instance()) loading->HideLoginFailure();
+    MyLog::Info("===>login retried by the player");
+    if (failedStep == LoginStep::SignIn) {
+        isLoginSuccess1 = isLoginSuccess2 = false;
+        isZVLogining = true;
+        if (!CallHostLogin()) {
+            isZVLogining = false;
+            FailLogin(LoginStep::SignIn, kSignInFailed);
+        }
+        return;
+    }
+    if (MyHttp* http = MyHttp::Instance()) http->ResetLoginForRetry();
+    MyPlatformUtils::sIsRelogin = true;
+    LoginService();
 }
 
 eng::Routine DontDestroy::ConfigWait() {

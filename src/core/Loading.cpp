@@ -32,10 +32,14 @@ void Loading::Describe(eng::ComponentFields& f) {
     f.Add("_lbProgress", &Loading::_lbProgress);
     f.Add("_loginMaskBtn", &Loading::_loginMaskBtn);
     f.Add("_beianBtn", &Loading::_beianBtn);
+    f.Add("_failPanel", &Loading::_failPanel);
+    f.Add("_lbFail", &Loading::_lbFail);
+    f.Add("_retryBtn", &Loading::_retryBtn);
     f.Add("testOpenId", &Loading::testOpenId);
     f.Add("mDeleteLocalData", &Loading::mDeleteLocalData);
     f.Method("OnLoginMaskClick", &Loading::OnLoginMaskClick);
     f.Method("OnBeianClick", &Loading::OnBeianClick);
+    f.Method("OnRetryClick", &Loading::OnRetryClick);
 }
 
 void Loading::CreateLoadingScreen() {
@@ -107,4 +111,17 @@ void Loading::OnLoginMaskClick() {
 void Loading::OnBeianClick() {
     const std::string url = eng::Settings::Instance().Get("icpFilingUrl");
     if (!url.empty()) SDL_OpenURL(url.c_str());
+}
+
+void Loading::ShowLoginFailure(const std::string& message) {
+    if (eng::Text* label = _lbFail.Get()) label->SetText(message);
+    if (eng::GameObject* panel = _failPanel.Get()) panel->SetActive(true);
+}
+
+void Loading::HideLoginFailure() {
+    if (eng::GameObject* panel = _failPanel.Get()) panel->SetActive(false);
+}
+
+void Loading::OnRetryClick() {
+    if (DontDestroy* boot = DontDestroy::Instance()) boot->RetryFailedLogin();
 }

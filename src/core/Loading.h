@@ -40,11 +40,19 @@ class Loading : public eng::Component {
     void OnLoginMaskClick();
     // The filing button: the national ICP-filing page in the browser.
     void OnBeianClick();
+    // A login step failed and nothing retries on its own: the message and a
+    // visible retry button; the retry runs the chain again from that step.
+    void ShowLoginFailure(const std::string& message);
+    void HideLoginFailure();
+    void OnRetryClick();
 
     eng::Weak<eng::Image> _imgProgress;
     eng::Weak<eng::Text> _lbProgress;
     eng::Weak<eng::Button> _loginMaskBtn;
     eng::Weak<eng::Button> _beianBtn;
+    eng::Weak<eng::GameObject> _failPanel;
+    eng::Weak<eng::Text> _lbFail;
+    eng::Weak<eng::Button> _retryBtn;
 
     std::string testOpenId;
     bool mDeleteLocalData = false;

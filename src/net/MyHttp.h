@@ -90,8 +90,15 @@ class MyHttp : public eng::Component {
     bool asyncLoginTimeOut = false;  // the watchdog fired: later login replies are ignored
     static inline bool sTestRelogin = false;
     int testRetryCount = 0;
+    int loginAttempt = 0;  // raised by ResetLoginForRetry; older requests' replies are stale
     static constexpr double kLoginWatchdogSeconds = 6.3;
     static constexpr int kLoginTimeoutSeconds = 6;
+    // Why the last server login reported failure, for the player (Chinese).
+    std::string loginFailureText;
+    // The player asked to try the server login again after a failure that
+    // ends the chain: a fresh watchdog and transport count, and the replies
+    // of every earlier request are ignored.
+    void ResetLoginForRetry();
 
     void ZV_VerifyToken(std::string jsonstr, BoolCallback callback);
     void LoginWithOpenId(const std::string& openId, BoolCallback callback);

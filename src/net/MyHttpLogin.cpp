@@ -100,6 +100,19 @@ void MyHttp::EditorLogin(const std::string& testOpenId, BoolCallback callback) {
     LoginWithOpenId(testOpenId, std::move(callback));
 }
 
+namespace {
+constexpr const char* kLoginUnreachable = "无法连接服务器，请检查网络后重试";
+constexpr const char* kLoginTimedOut = "连接服务器超时，请重试";
+constexpr const char* kLoginUnreadable = "服务器返回的数据无法读取，请重试";
+}  // namespace
+
+void MyHttp::ResetLoginForRetry() {
+    ++loginAttempt;
+    loginRetryCount = 0;
+    asyncLoginTimeOut = false;
+    loginFailureText.clear();
+}
+
 void MyHttp::InternelLogin(std::string url, std::string reqStr, BoolCallback callback) {
     AAItemPtr watchdogItem;
     if (loginRetryCount <= 0) {
@@ -111,18 +124,22 @@ void MyHttp::InternelLogin(std::string url, std::string reqStr, BoolCallback cal
 }
 
 eng::Routine MyHttp::LoginWatchdog(AAItemPtr item, BoolCallback callback) {
+    const int attempt = loginAttempt;
     co_await eng::WaitSeconds(kLoginWatchdogSeconds);
     if (item->isOk) {
         ObjCache::Put(std::move(item));
         co_return;
     }
+    if (attempt != loginAttempt) co_return;  // the request still holds the item
     MyPlatformUtils::WXInfo("AsyncLoginTimeOut 触发.");
     asyncLoginTimeOut = true;
+    loginFailureText = kLoginTimedOut;
     ExecuteLoginCallback(callback, false);
 }
 
 eng::Routine MyHttp::LoginRequest(std::string url, std::string reqStr, BoolCallback callback,
                                   AAItemPtr watchdogItem) {
+    const int attempt = loginAttempt;
     while (true) {
         bool ok = false;
         std::string text;
@@ -138,6 +155,7 @@ eng::Routine MyHttp::LoginRequest(std::string url, std::string reqStr, BoolCallb
             watchdogItem->Complete({});
             watchdogItem.reset();
         }
+        if (attempt != loginAttempt) co_return;  // the player has retried since
         if (asyncLoginTimeOut) {
             MyPlatformUtils::WXInfo("理论上不可能执行到这里!");
             co_return;
@@ -147,7 +165,9 @@ eng::Routine MyHttp::LoginRequest(std::string url, std::string reqStr, BoolCallb
             MyLog::Info("服务端登录失败");
             ++loginRetryCount;
             co_await eng::WaitSeconds(1);
+            if (attempt != loginAttempt) co_return;
             if (loginRetryCount == 1) {
+                loginFailureText = kLoginUnreachable;
                 ExecuteLoginCallback(callback, false);
                 co_return;
             }
@@ -173,6 +193,7 @@ void MyHttp::OnLoginReply(const std::string& text, const BoolCallback& callback)
         if (code != kSuccess) {
             MyPlatformUtils::sLoginErrorCode = code;
             MyLog::Error("===> [2]  Login Failed! code:" + std::to_string(code));
+            loginFailureText = eng::StrFormat("服务器登录失败（错误码 {0}），请重试", code);
             ExecuteLoginCallback(callback, false);
             return;
         }
@@ -236,6 +257,7 @@ void MyHttp::OnLoginReply(const std::string& text, const BoolCallback& callback)
         success = true;
     } catch (const std::exception& e) {
         MyLog::Error(e.what());
+        loginFailureText = kLoginUnreadable;
     }
     ExecuteLoginCallback(callback, success);
 }

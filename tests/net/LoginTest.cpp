@@ -1,5 +1,7 @@
 // The login chain driven through the host's messages, the partner service
 // and the game server, with time stepped frame by frame.
+#include <functional>
+
 #include "NetFixture.h"
 #include "data/TempLocalData.h"
 #include "engine/platform/UrlEncoding.h"
@@ -345,4 +347,99 @@ TEST_F(Login, AFailedHostSignInLetsTheButtonTryAgain) {
     EXPECT_EQ(hostCalls.size(), 2u);
     boot->ReLoginZV();  // running again
     EXPECT_EQ(hostCalls.size(), 2u);
+}
+
+// Every failure that ends the chain leaves a message for the player and a
+// retry; the retry runs the chain again from the failed step and, with the
+// services back, the player gets in.
+TEST_F(Login, EveryStoppedLoginShowsWhyAndTheRetryRunsTheFailedStepAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        DontDestroy::LoginStep step;
+        const char* message;
+    } cases[] = {
+        {"host sign-in fails", [this] { boot->ReceiveLogin("0"); }, DontDestroy::LoginStep::SignIn,
+         "登录失败，请重试"},
+        {"empty token",
+         [this] {
+             boot->ReceiveLogin("1");
+             boot->OnZVLoginSuccess("openA||app-1");
+         },
+         DontDestroy::LoginStep::SignIn, "账号验证失败，请重试"},
+        {"token refused",
+         [this] {
+             boot->ReceiveLogin("1");
+             boot->OnZVLoginSuccess("openA|tok|app-1");
+             transport->Reply("partnerApi", "{\"code\":3,\"msg\":\"bad\"}");
+             Frames(1);
+         },
+         DontDestroy::LoginStep::SignIn, "账号验证失败，请重试"},
+        {"server unreachable",
+         [this] {
+             SignIn();
+             transport->Fail("/login");
+             Seconds(2);
+         },
+         DontDestroy::LoginStep::ServerLogin, "无法连接服务器，请检查网络后重试"},
+        {"server answers 500",
+         [this] {
+             SignIn();
+             transport->Reply("/login", "{\"code\":500}");
+             Seconds(1);
+         },
+         DontDestroy::LoginStep::ServerLogin, "服务器登录失败（错误码 500），请重试"},
+        {"refused token at the server (code 401)",
+         [this] {
+             SignIn();
+             transport->Reply("/login", "{\"code\":401}");
+             Seconds(1);
+         },
+         DontDestroy::LoginStep::ServerLogin, "服务器登录失败（错误码 401），请重试"},
+        {"unreadable reply",
+         [this] {
+             SignIn();
+             transport->Reply("/login", "<html>502</html>");
+             Seconds(1);
+         },
+         DontDestroy::LoginStep::ServerLogin, "服务器返回的数据无法读取，请重试"},
+        {"no answer at all",
+         [this] {
+             SignIn();
+             Seconds(7.5);
+         },
+         DontDestroy::LoginStep::ServerLogin, "连接服务器超时，请重试"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        DataMgr::Shutdown();
+        DontDestroy::ResetStatics();
+        MyPlatformUtils::sLoginErrorCode = 0;
+        hostCalls.clear();
+        Boot();
+        c.fail();
+        ASSERT_TRUE(boot->loginFailed);
+        EXPECT_EQ(boot->failedStep, c.step);
+        EXPECT_EQ(boot->loginFailureMessage, c.message);
+        EXPECT_FALSE(boot->completeLogin);
+
+        // The services are back: the retry goes on from the failed step.
+        transport->sent.clear();
+        const size_t signIns = hostCalls.size();
+        boot->RetryFailedLogin();
+        EXPECT_FALSE(boot->loginFailed);
+        if (c.step == DontDestroy::LoginStep::SignIn) {
+            EXPECT_EQ(hostCalls.size(), signIns + 1);
+            SignIn();
+        } else {
+            EXPECT_EQ(hostCalls.size(), signIns);  // no new sign-in
+        }
+        ASSERT_TRUE(transport->Reply("/login", LoginReply("openA", 1, SaveAtLevel(1))));
+        Seconds(0.6);
+        EXPECT_TRUE(boot->completeLogin);
+        eng::Engine::Destroy(boot->gameObject());
+        Frames(1);
+        transport->sent.clear();
+    }
 }

@@ -39,6 +39,7 @@ void ResetStatics() {
     DataMgr::Shutdown();
     PlayerInfo::Get().ResetForTests();
     DontDestroy::ResetStatics();
+    DontDestroy::sStoreUnavailable = false;
     DontDestroy::sWeekRankAwardVO = nullptr;
     MyPlatformUtils::sLoginErrorCode = 0;
     MyPlatformUtils::sIsRelogin = false;
