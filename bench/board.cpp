@@ -115,6 +115,25 @@ void BM_BuildLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Hostile files are refused fast whatever their size: a list just above its
+// bound inside the size limit, and a 100,000-door file (refused by its size).
+void BM_RefuseHostileLevel(benchmark::State& state) {
+    nlohmann::json doc = nlohmann::json::parse(BigLevel(false));
+    const nlohmann::json door = doc["exits"][0];
+    doc["exits"] = nlohmann::json::array();
+    for (int i = 0; i < state.range(0); ++i) doc["exits"].push_back(door);
+    const std::string text = doc.dump();
+    for (auto _ : state) {
+        try {
+            ParseLevel(text, "hostile.json");
+            state.SkipWithError("accepted");
+        } catch (const LevelFormatError&) {
+        }
+    }
+    state.SetLabel(std::to_string(text.size() / 1024) + " KB");
+}
+BENCHMARK(BM_RefuseHostileLevel)->Arg(257)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -112,13 +112,14 @@ uint64_t Search::Signature() {
         h *= 1099511628211ull;
     };
     for (auto& b : board_->Data().Boxes) {
-        mix(b->IsExit() ? -1 : b->Pos.x * 4096 + b->Pos.y);
+        // Sums in 64 bits: a wide position or count must not overflow an int.
+        mix(b->IsExit() ? -1 : int64_t{b->Pos.x} * 4096 + b->Pos.y);
         if (!b->IsExit())
-            mix(b->PropCount() * 8 + b->CanExit() * 4 + b->CanXMove() * 2 + b->CanYMove());
+            mix(int64_t{b->PropCount()} * 8 + b->CanExit() * 4 + b->CanXMove() * 2 + b->CanYMove());
         mix(static_cast<int>(b->Color()));
     }
     for (auto& e : board_->Data().Exits) {
-        mix(static_cast<int>(e->PropType()) * 1024 + static_cast<int>(e->Config.color));
+        mix(int64_t{static_cast<int>(e->PropType())} * 1024 + static_cast<int>(e->Config.color));
         mix(e->Config.width);
         if (IExitProp* p = e->GetProp()) {
             if (auto* a = dynamic_cast<ExitAutomatic*>(p)) mix(a->IsOpen());

@@ -6,6 +6,7 @@
 
 #include "game/model/BoxKindTable.h"
 #include "game/model/ExitChangeSize.h"
+#include "game/model/LevelLimits.h"
 #include "game/model/ShapeCatalog.h"
 
 namespace {
@@ -26,6 +27,7 @@ class Reader {
         auto it = obj.find(key);
         if (it == obj.end() || it->is_null()) return 0;
         if (!it->is_number_integer()) Fail(path + "." + key, "must be an integer");
+        if (!LevelLimits::FitsInt(*it)) Fail(path + "." + key, "does not fit a 32-bit integer");
         return it->get<int>();
     }
 
@@ -56,6 +58,7 @@ class Reader {
         if (!it->is_array()) Fail(path + "." + key, "must be a list of integers");
         for (const json& v : *it) {
             if (!v.is_number_integer()) Fail(path + "." + key, "must be a list of integers");
+            if (!LevelLimits::FitsInt(v)) Fail(path + "." + key, "does not fit a 32-bit integer");
             out.push_back(v.get<int>());
         }
         return out;
@@ -103,6 +106,7 @@ void ReadMap(const Reader& r, const json& doc, LevelConfig& c) {
                              std::to_string(c.height));
         for (int y = 0; y < c.height; ++y) {
             if (!col[y].is_number_integer()) r.Fail(path, "must hold integers");
+            if (!LevelLimits::FitsInt(col[y])) r.Fail(path, "does not fit a 32-bit integer");
             c.map[x].push_back(col[y].get<int>());
         }
     }
@@ -133,7 +137,7 @@ void ReadExit(const Reader& r, const json& e, const std::string& path, LevelConf
         int along = horizontal ? x.pos.x : x.pos.y;
         int inner = horizontal ? c.width - 2 : c.height - 2;
         if (across != edge) r.Fail(path + ".pos", "is not on the door's edge");
-        if (along < 1 || along + x.width - 1 > inner)
+        if (along < 1 || int64_t{along} + x.width - 1 > inner)
             r.Fail(path + ".pos", "band runs off its edge");
     }
     bool needsColors =
@@ -212,6 +216,7 @@ void ReadWood(const Reader& r, const json& w, const std::string& path, LevelConf
 
 LevelConfig ParseLevel(std::string_view text, const std::string& fileName) {
     Reader r(fileName);
+    LevelLimits::CheckText(text, fileName);
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) r.Fail("(document)", "not valid JSON");
     r.Object(doc, "(document)");
@@ -222,11 +227,13 @@ LevelConfig ParseLevel(std::string_view text, const std::string& fileName) {
     c.time = r.Int(doc, "time", "");
     if (c.width < 3) r.Fail("width", "must be at least 3");
     if (c.height < 3) r.Fail("height", "must be at least 3");
-    if (c.width > 256 || c.height > 256) r.Fail("width", "board larger than 256 cells");
+    if (c.width > LevelLimits::kMaxSide) r.Fail("width", "board larger than 64 cells");
+    if (c.height > LevelLimits::kMaxSide) r.Fail("height", "board larger than 64 cells");
     ReadMap(r, doc, c);
 
     auto each = [&](const char* key, bool required, auto read) {
         const json& list = r.List(doc, key, "", required);
+        LevelLimits::CheckListLength(key, list.size(), fileName);
         for (size_t i = 0; i < list.size(); ++i) {
             std::string path = Item(key, i);
             read(r, r.Object(list[i], path), path, c);
@@ -240,6 +247,7 @@ LevelConfig ParseLevel(std::string_view text, const std::string& fileName) {
         c.woods.emplace();
         each("woods", false, ReadWood);
     }
+    LevelLimits::CheckLevel(c, fileName);
     return c;
 }
 

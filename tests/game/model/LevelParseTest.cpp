@@ -88,6 +88,69 @@ const FaultCase kFaults[] = {
     {"wrong type", [](json& j) { j["time"] = "sixty"; }, ".time: must be an integer"},
     {"unknown wall", [](json& j) { j["walls"][0]["type"] = 13; }, "walls[0].type"},
     {"unknown box kind", [](json& j) { j["boxes"][0]["propType"] = 35; }, "boxes[0].propType"},
+    // Hostile files: numbers beyond their type, boards that cannot be played,
+    // values outside their tables, sizes beyond the bounds in LevelLimits.h.
+    {"width beyond 32 bits", [](json& j) { j["width"] = 4294967304LL; },
+     "width: does not fit a 32-bit integer"},
+    {"map code beyond 32 bits", [](json& j) { j["map"][1][1] = 1LL << 40; },
+     "map[1]: does not fit"},
+    {"position beyond 32 bits",
+     [](json& j) {
+         j["boxes"][0]["pos"] = {4294967297LL, 1};
+     },
+     "boxes[0].pos: does not fit"},
+    {"time 0", [](json& j) { j["time"] = 0; }, "time: must be above 0"},
+    {"negative time", [](json& j) { j["time"] = -5; }, "time: must be above 0"},
+    {"time beyond a day", [](json& j) { j["time"] = 100000; }, "time: more than 86400"},
+    {"unknown box colour", [](json& j) { j["boxes"][0]["color"] = 150; },
+     "boxes[0].color: colour 150"},
+    {"unknown door colour", [](json& j) { j["exits"][0]["color"] = 7; },
+     "exits[0].color: colour 7"},
+    {"unknown gate colour", [](json& j) { j["map"][2][2] = 120; }, "map[2][2]: colour 120"},
+    {"unknown change colour",
+     [](json& j) {
+         j["exits"][0]["propType"] = 6;
+         j["exits"][0]["changeColors"] = {100, 300};
+     },
+     "exits[0].changeColors: colour 300"},
+    {"unknown loop colour",
+     [](json& j) {
+         j["exits"][0]["propType"] = 10;
+         j["exits"][0]["propValue"] = 5;
+     },
+     "exits[0].propValue: colour 5"},
+    {"door band overflowing", [](json& j) { j["exits"][0]["width"] = 2147483647; },
+     "exits[0].pos: band runs off"},
+    {"boxes overlapping",
+     [](json& j) {
+         j["boxes"].push_back({{"id", 1}, {"color", 101}, {"pos", {1, 1}}});
+     },
+     "boxes[1].pos: overlaps boxes[0] at (1, 1)"},
+    {"box on a missing cell", [](json& j) { j["map"][1][1] = 0; },
+     "boxes[0].pos: covers (1, 1), which is no cell"},
+    {"box on the frame",
+     [](json& j) {
+         j["boxes"][0]["pos"] = {0, 1};
+     },
+     "boxes[0].pos: shape lies off"},
+    {"crates overlapping",
+     [](json& j) {
+         j["woods"] = {{{"id", 1}, {"pos", {2, 2}}, {"unlockCount", 1}, {"type", 0}},
+                       {{"id", 1}, {"pos", {2, 2}}, {"unlockCount", 1}, {"type", 1}}};
+     },
+     "woods[1].pos: overlaps woods[0]"},
+    {"board beyond 64 cells", [](json& j) { j["height"] = 65; }, "height: board larger than 64"},
+    {"too many doors",
+     [](json& j) {
+         for (int i = 0; i < 300; ++i) j["exits"].push_back(j["exits"][0]);
+     },
+     "exits: 301 entries, more than 256"},
+    {"too many values", [](json& j) { j["boxes"][0]["propValue"] = json(std::vector<int>(17, 1)); },
+     "boxes[0].propValue: more than 16"},
+    {"wall longer than the level", [](json& j) { j["walls"][0]["width"] = 1000; },
+     "walls[0].width: longer than the level"},
+    {"file beyond 256 KB", [](json& j) { j["note"] = std::string(300 * 1024, 'x'); },
+     "(document): 3"},
 };
 
 TEST(LevelParse, ValidFileReadsEveryList) {
