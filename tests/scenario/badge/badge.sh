@@ -42,7 +42,7 @@ db = sqlite3.connect(sys.argv[1])
 row = db.execute("SELECT value FROM kv WHERE key='LocalDataVersion'").fetchone()
 version = int(row[0]) if row else 0
 db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('TripleGameData', ?)",
-           ('{"level":40,"levelEncode":false}',))
+           ('{"level":40,"levelEncode":false,"userItemInfo":{}}',))
 db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('LocalDataVersion', ?)", (version + 10,))
 db.commit()
 PY
