@@ -143,8 +143,8 @@ bool BadgeMgr::ClaimVipReward(int grade) {
 bool BadgeMgr::ClaimGradeReward(int grade, bool vip) {
     const RewardState state = vip ? GetVipState(grade) : GetFreeState(grade);
     if (state != RewardState::FinishUnClaimed) {
-        MyLog::Info(eng::StrFormat("==>状态不对,不可以领取! _rewardState:{0}",
-                                   RewardStateName(state)));
+        MyLog::Info(
+            eng::StrFormat("==>状态不对,不可以领取! _rewardState:{0}", RewardStateName(state)));
         return false;
     }
     ConfigMgr* config = ConfigMgr::Instance();

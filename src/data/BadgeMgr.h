@@ -33,7 +33,7 @@ class BadgeMgr : public eng::Component {
     static constexpr int kVipType1 = 1;
     static constexpr int kVipType2 = 2;
     static constexpr int kVipType3 = 3;
-    static constexpr int kBadgeRate = 100;  // coins per 10 extra badges
+    static constexpr int kBadgeRate = 100;         // coins per 10 extra badges
     static constexpr int kMaxExtraCount = 100000;  // the extra box's pay-out cap, in coins
     static constexpr int kMaxGrade = 30;
     static constexpr int kOpenLevel = 35;
@@ -100,8 +100,8 @@ class BadgeMgr : public eng::Component {
     void ApplyVipProduct(int productId);
     // Renews the purchase now; a lower tier bought later keeps the higher.
     void UpdateBuyTimeMs(int vipType);
-    void CJVipAddGrade();              // grade + 25, at most 30
-    void FullGradeAndFillExtraBox();   // grade 30, extra box at least full
+    void CJVipAddGrade();             // grade + 25, at most 30
+    void FullGradeAndFillExtraBox();  // grade 30, extra box at least full
 
   private:
     static constexpr int kFreeBit = 1;

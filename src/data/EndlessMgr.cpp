@@ -91,8 +91,8 @@ bool EndlessMgr::OnProductDelivered(int productId) {
     const EndlessItemData* next = GetNextStep();
     if (_endlessInfo->IsPurchased(productId) || !next || next->productId != productId) {
         // The goods came with the delivery; the chain waits for its own next step.
-        MyLog::Info(eng::StrFormat("===>endless {0} is not the next step, chain unchanged",
-                                   productId));
+        MyLog::Info(
+            eng::StrFormat("===>endless {0} is not the next step, chain unchanged", productId));
         return false;
     }
     PurchaseProduct(productId);

@@ -122,7 +122,7 @@ TEST_F(Activities, EndlessChainIsClaimedInOrder) {
     EXPECT_EQ(redPoints, 2);
     EXPECT_EQ(items->GetCoin(), coins + 10);  // the delivery grants the goods, not the chain
     EXPECT_EQ(Stored().endlessInfo.claimedCount, 2);  // saved at once
-    EXPECT_TRUE(endless->HasClaimable());  // step 3 is free
+    EXPECT_TRUE(endless->HasClaimable());             // step 3 is free
     EXPECT_EQ(endless->GetStepState(config->allEndlessData[2]), RewardState::FinishUnClaimed);
 }
 

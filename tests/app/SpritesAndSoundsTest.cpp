@@ -9,10 +9,11 @@ TEST_F(SpritesAndSounds, IconsAndRepeatingArrays) {
     auto* sprites = boot->AddComponent<SpriteMgr>();
     EXPECT_THROW(boot->AddComponent<SpriteMgr>(), std::logic_error);
     sprites->sp_badge = eng::Sprite::FromSvg(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>");
-    sprites->_spCoinArray = {eng::Sprite::FromSvg(
-                                 "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"),
-                             sprites->sp_badge, nullptr};
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' "
+        "height='4'/></svg>");
+    sprites->_spCoinArray = {
+        eng::Sprite::FromSvg("<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"),
+        sprites->sp_badge, nullptr};
     sprites->Init();
     EXPECT_EQ(sprites->GetIconSprite(RewardID::VIP2), sprites->sp_badge);
     EXPECT_EQ(sprites->GetIconSprite(4002), nullptr);

@@ -24,7 +24,7 @@ float TimeFactor(float u) {
 // full run of the generator and smoothed; hard levels aim above it.
 float BaselineScore(int level) {
     static constexpr std::pair<int, float> kPoints[] = {
-        {11, 9},   {30, 10},  {60, 12},  {100, 20}, {150, 25},  {220, 30},   {300, 37},
+        {11, 9},   {30, 10},  {60, 12},  {100, 20}, {150, 25},   {220, 30},   {300, 37},
         {400, 42}, {550, 60}, {700, 80}, {900, 92}, {1100, 110}, {1290, 120},
     };
     if (level <= kPoints[0].first) return kPoints[0].second;

@@ -235,7 +235,8 @@ TEST_F(RoutineTest, PredicateOwningSharedState) {
         jj->Add(At("flag up"));
     }(&j, flag));
     engine.Step(kFrame);
-    EXPECT_EQ(flag.use_count(), 4);  // ours, the routine's argument, its named and stored predicates
+    EXPECT_EQ(flag.use_count(),
+              4);  // ours, the routine's argument, its named and stored predicates
     *flag = true;
     engine.Step(kFrame);
     EXPECT_THAT(j.lines, ElementsAre("flag up@2"));

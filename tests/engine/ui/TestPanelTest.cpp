@@ -46,7 +46,6 @@ TEST(TestPanel, BuildsFromItsPrefabAndDraws) {
     EXPECT_LT(rim.b, 0.5f);
 }
 
-
 TEST(ImageFill, HorizontalAndRadialFillsCoverTheirPart) {
     UIScene s(720, 1280);
     GameObject* g = GameObject::Create<RectTransform>("Fill", s.canvasObject->transform());
