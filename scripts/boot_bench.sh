@@ -9,18 +9,8 @@ runs=${RUNS:-10}
 here=$(cd "$(dirname "$0")/.." && pwd)
 game="$build/src/lumoro"
 services="$build/standin/lumoro-services"
-work=$(mktemp -d)
-svc_pid=
-cleanup() {
-  [ -n "$svc_pid" ] && kill "$svc_pid" 2>/dev/null && wait "$svc_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-coproc SVC { exec "$services" --port 0 --data "$work/services" 2>"$work/services.log"; }
-svc_pid=$SVC_PID
-read -r -t 10 port <&"${SVC[0]}" || { echo "boot_bench: lumoro-services did not start"; exit 1; }
-url="http://127.0.0.1:$port/"
+. "$here/tests/scenario/services.sh"
+start_services
 
 ms() {  # ms CMD...: wall milliseconds of one run; fails when the run fails
   local start end

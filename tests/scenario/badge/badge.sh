@@ -6,19 +6,10 @@
 # screenshots land in SHOTS.
 set -u
 game=$1 services=$2 here=$3 shots=$4
-work=$(mktemp -d)
-svc_pid=
-cleanup() {
-    [ -n "$svc_pid" ] && kill "$svc_pid" 2>/dev/null && wait "$svc_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
 rm -rf "$shots" && mkdir -p "$shots" "$work/device"
 
-coproc SVC { exec "$services" --port 0 --data "$work/services" 2>"$work/services.log"; }
-svc_pid=$SVC_PID
-read -r -t 10 port <&"${SVC[0]}" || { echo "lumoro-services did not start"; cat "$work/services.log"; exit 1; }
-url="http://127.0.0.1:$port/"
+start_services
 
 run() {  # run NAME: one headless run of NAME.script
     "$game" --headless --script "$here/$1.script" --shots "$shots" --services "$url" \

@@ -10,19 +10,10 @@
 # its hand. Screenshots land in SHOTS.
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
-work=$(mktemp -d)
-svc_pid=
-cleanup() {
-    [ -n "$svc_pid" ] && kill "$svc_pid" 2>/dev/null && wait "$svc_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
 rm -rf "$shots" && mkdir -p "$shots"
 
-coproc SVC { exec "$services" --port 0 --data "$work/services" 2>"$work/services.log"; }
-svc_pid=$SVC_PID
-read -r -t 10 port <&"${SVC[0]}" || { echo "lumoro-services did not start"; cat "$work/services.log"; exit 1; }
-url="http://127.0.0.1:$port/"
+start_services
 
 "$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_{1,7,20}.json >/dev/null ||
     { echo "levelcheck found no solution for levels 1, 7 and 20"; exit 1; }

@@ -7,19 +7,10 @@
 # dragging on level 1 and each run's peak memory are printed.
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
-work=$(mktemp -d)
-svc_pid=
-cleanup() {
-    [ -n "$svc_pid" ] && kill "$svc_pid" 2>/dev/null && wait "$svc_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
 rm -rf "$shots" && mkdir -p "$shots"
 
-coproc SVC { exec "$services" --port 0 --data "$work/services" 2>"$work/services.log"; }
-svc_pid=$SVC_PID
-read -r -t 10 port <&"${SVC[0]}" || { echo "lumoro-services did not start"; cat "$work/services.log"; exit 1; }
-url="http://127.0.0.1:$port/"
+start_services
 
 # The shipped levels' own solutions, so the run follows the levels as they are.
 "$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_{1,2,3}.json >/dev/null ||

@@ -5,13 +5,7 @@
 # missile. Prints each run's exit code and output; screenshots land in SHOTS.
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
-work=$(mktemp -d)
-svc_pid=
-cleanup() {
-    [ -n "$svc_pid" ] && kill "$svc_pid" 2>/dev/null && wait "$svc_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
 rm -rf "$shots" && mkdir -p "$shots" "$work/device"
 
 gm=desk_propsscenario
@@ -19,10 +13,7 @@ sed "s/\"gmIDs\": \[\]/\"gmIDs\": [\"$gm\"]/" "$here/../../../standin/remote_con
 grep -q "$gm" "$work/remote_config.json" || { echo "remote config without the debug id"; exit 1; }
 echo "{\"openid\":\"$gm\"}" >"$work/device/desktop_account.json"
 
-coproc SVC { exec "$services" --port 0 --data "$work/services" --remote-config "$work/remote_config.json" 2>"$work/services.log"; }
-svc_pid=$SVC_PID
-read -r -t 10 port <&"${SVC[0]}" || { echo "lumoro-services did not start"; cat "$work/services.log"; exit 1; }
-url="http://127.0.0.1:$port/"
+start_services --remote-config "$work/remote_config.json"
 
 "$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_9.json >/dev/null ||
     { echo "levelcheck found no solution for level 9"; exit 1; }
