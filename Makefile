@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench format tidy clean sounds
+.PHONY: all deps build run test test-asan bench fuzz format tidy clean sounds
 
 all: build
 
@@ -25,6 +25,11 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (60 by default) under ASan and UBSan (clang).
+fuzz:
+	@bash scripts/deps.sh fuzz
+	@bash scripts/fuzz.sh
 
 bench: build
 	@bash scripts/bench.sh build/$(PRESET)

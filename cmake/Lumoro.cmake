@@ -2,8 +2,9 @@
 
 # Warnings for code we write; outside headers come in as SYSTEM includes.
 function(lumoro_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-                                           -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                                           -Wno-missing-field-initializers
+                                           $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
   if(LUMORO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

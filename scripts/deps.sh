@@ -17,6 +17,10 @@ PACKAGES=(
   # running the window without a display
   xvfb xauth
 )
+# `make fuzz` only: clang with libFuzzer and the sanitizer runtimes.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

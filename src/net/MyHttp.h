@@ -164,11 +164,14 @@ class MyHttp : public eng::Component {
     static std::shared_ptr<std::vector<std::shared_ptr<EmailInfo>>> ReadMailList(
         const std::string& text);
 
+    // The login reply: the result, the player record and the save merge
+    // (the login request calls it; tests and the fuzz target feed it text).
+    void OnLoginReply(const std::string& text, const BoolCallback& callback);
+
   private:
     eng::Routine LoginRequest(std::string url, std::string reqStr, BoolCallback callback,
                               AAItemPtr watchdogItem);
     eng::Routine LoginWatchdog(AAItemPtr item, BoolCallback callback);
-    void OnLoginReply(const std::string& text, const BoolCallback& callback);
     void RequestRank(const std::string& path, const char* rankKind, const std::string& province,
                      Board board, RankCallback callback);
     static SelfInfo CurrentSelf(Board board);
