@@ -9,9 +9,14 @@ all: build
 deps:
 	@bash scripts/deps.sh
 
+# Only what `make run` runs: the game and the stand-in services. `make test`
+# and `make bench` build the rest.
 build: deps
+	@echo "build: configuring the $(PRESET) build in build/$(PRESET)"
 	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS)
+	@echo "build: compiling lumoro and lumoro-services (a first build takes a few minutes)"
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target lumoro lumoro-services
+	@echo "build: build/$(PRESET)/src/lumoro and build/$(PRESET)/standin/lumoro-services are ready"
 
 run: build
 	@bash scripts/run.sh build/$(PRESET) $(ARGS)
@@ -31,7 +36,9 @@ fuzz:
 	@bash scripts/deps.sh fuzz
 	@bash scripts/fuzz.sh
 
-bench: build
+bench: deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS)
 	@bash scripts/bench.sh build/$(PRESET)
 
 format:
@@ -43,6 +50,7 @@ tidy:
 
 # Rebuilds content/sounds/*.wav from tools/soundgen (the files are committed).
 sounds: build
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target soundgen
 	@build/$(PRESET)/tools/soundgen/soundgen content/sounds
 
 clean:

@@ -4,15 +4,18 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "core/CommandLine.h"
 #include "core/DontDestroy.h"
+#include "core/LocalServices.h"
 #include "core/SceneMgr.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/platform/ChildProcess.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
@@ -67,6 +70,11 @@ int RunGame(const CommandLine& cl) {
                                      {eng::setting::kGameServerUrl, cl.serverUrl},
                                      {eng::setting::kDataDir, cl.dataDir}}};
         DontDestroy::sStoreUnavailable = !platform.Start(engine);
+        // Started with the shipped settings and nothing at the services
+        // address: the stand-in services run beside the game until it quits.
+        std::unique_ptr<eng::ChildProcess> services;
+        if (cl.servicesUrl.empty() && cl.serverUrl.empty() && cl.levelFile.empty())
+            services = LocalServices::StartIfNothingAnswers();
         eng::DesktopHost::InstallFromSettings();
         MyAndroid::SetBridge(eng::HostActivityClass::Call);
         eng::DesktopHost::SetRestartHook(SceneMgr::RestartGame);

@@ -210,8 +210,9 @@ void MyHttp::OnLoginReply(const std::string& text, const BoolCallback& callback)
         if (!sessionKey.empty()) player.sessionKey = sessionKey;
         TempLocalData::SetLocalOpenId(openId);
         player.SetOpenId(openId);
-        player.SetNickName(nickName);
-        player.SetAvastarUrl(avatarUrl);
+        // A player who shared no nickname or avatar is the normal case, not an error.
+        if (!nickName.empty()) player.SetNickName(nickName);
+        if (!avatarUrl.empty()) player.SetAvastarUrl(avatarUrl);
         player.isAuth = isAuth > 0;
         if (!nickName.empty()) TempLocalData::SetLocalNickName(nickName);
         if (!avatarUrl.empty()) TempLocalData::SetLocalAvatarUrl(avatarUrl);
