@@ -46,7 +46,8 @@ format:
 
 tidy:
 	@cmake --preset debug >/dev/null
-	@git ls-files 'engine/*.cpp' 'src/*.cpp' | xargs clang-tidy -p build/debug --quiet
+	@git ls-files 'engine/*.cpp' 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/debug --quiet \
+		--extra-arg=-Wno-unknown-warning-option
 
 # Rebuilds content/sounds/*.wav from tools/soundgen (the files are committed).
 sounds: build

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRaster.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +30,7 @@
 #include "game/LevelStart.h"
 #include "game/screens/MainRoadScreens.h"
 #include "meta/shop/ShopScreens.h"
+#include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
 #include "version.h"
 
@@ -66,8 +69,8 @@ int RunGame(const CommandLine& cl) {
     {
         eng::Engine engine;
         eng::PlatformSetup platform{LUMORO_CONTENT_DIR "/settings.json",
-                                    {{eng::setting::kServices, cl.servicesUrl},
-                                     {eng::setting::kGameServerUrl, cl.serverUrl},
+                                    {{setting::kServices, cl.servicesUrl},
+                                     {setting::kGameServerUrl, cl.serverUrl},
                                      {eng::setting::kDataDir, cl.dataDir}}};
         DontDestroy::sStoreUnavailable = !platform.Start(engine);
         // Started with the shipped settings and nothing at the services
@@ -75,12 +78,16 @@ int RunGame(const CommandLine& cl) {
         std::unique_ptr<eng::ChildProcess> services;
         if (cl.servicesUrl.empty() && cl.serverUrl.empty() && cl.levelFile.empty())
             services = LocalServices::StartIfNothingAnswers();
-        eng::DesktopHost::InstallFromSettings();
+        const eng::Settings& s = eng::Settings::Instance();
+        eng::DesktopHost::Install({s.DataDir(), s.Get(setting::kPartnerServiceUrl),
+                                   s.Get(setting::kHostAppId), nullptr,
+                                   s.Get(setting::kPayServiceUrl)});
         MyAndroid::SetBridge(eng::HostActivityClass::Call);
         eng::DesktopHost::SetRestartHook(SceneMgr::RestartGame);
         ShopScreens::InstallDesktopHooks();
         eng::Display display;
         eng::Display::Options o;
+        o.title = "Lumoro";
         o.width = cl.width;
         o.height = cl.height;
         o.headless = cl.headless;
@@ -154,6 +161,10 @@ int main(int argc, char** argv) {
         std::fputs("lumoro: --headless needs --frames N or --script FILE\n", stderr);
         return 2;
     }
+    eng::Settings::SetAppFolder(setting::kAppFolder);
+    // A font other than the one fontconfig finds (tests pin one this way).
+    if (const char* font = std::getenv("LUMORO_FONT"); font && *font)
+        eng::TextRaster::Shared().SetFontFile(font);
     LevelStart::InstallAppHooks();
     MainRoadScreens::Register();
     ShopScreens::Register();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "src/platform/GameSettings.h"
 #include "standin/ServicesServer.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     int port = 8480;
     std::string settingsFile = LUMORO_CONTENT_DIR_FOR_SERVICES "/settings.json";
+    eng::Settings::SetAppFolder(setting::kAppFolder);
     standin::ServicesConfig config;
     config.dataDir = eng::Settings().DataDir() + "/services";
     config.remoteConfigFile = LUMORO_STANDIN_DIR "/remote_config.json";
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!settings.LoadFile(settingsFile, false, &error)) eng::Log::Error("===>" + error);
     settings.LoadFile(eng::Settings::UserOverrideFile(), true, &error);
-    config.accessKey = settings.Get(eng::setting::kContentCheckKey);
+    config.accessKey = settings.Get(setting::kContentCheckKey);
 
     auto services = standin::Services::Open(config, &error);
     if (!services) {

@@ -28,7 +28,8 @@ DesktopHost::PaySheetHook& PayHook() {
 }
 
 void Reply(const char* method, std::string argument) {
-    if (Engine::Exists()) Engine::Get().SendMessage(kHostReplyObject, method, std::move(argument));
+    if (Engine::Exists())
+        Engine::Get().SendMessage(HostActivity::ReplyObject(), method, std::move(argument));
 }
 
 std::string JoinPath(const std::string& base, const std::string& path) {
@@ -194,11 +195,8 @@ void DesktopHost::SetPaySheetHook(PaySheetHook hook) {
     PayHook() = std::move(hook);
 }
 
-std::shared_ptr<DesktopHost> DesktopHost::InstallFromSettings() {
-    const Settings& s = Settings::Instance();
-    auto host = std::make_shared<DesktopHost>(
-        Options{s.DataDir(), s.Get(setting::kPartnerServiceUrl), s.Get(setting::kHostAppId),
-                nullptr, s.Get(setting::kPayServiceUrl)});
+std::shared_ptr<DesktopHost> DesktopHost::Install(Options options) {
+    auto host = std::make_shared<DesktopHost>(std::move(options));
     HostActivityClass::SetStatic(HostActivityClass::kActivityField, host);
     return host;
 }

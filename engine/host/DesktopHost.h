@@ -4,7 +4,7 @@
 //                user's data folder and a token issued by the partner
 //                service; answers "ReceiveLogin" ("1" or "0") and, on
 //                success, "OnZVLoginSuccess" with "openid|token|appid", on a
-//                later frame, to "DontDestroy".
+//                later frame, to the reply object.
 //   reportEnter  logs the entry (level and first launch time).
 //   restartApp   restarts the game's scene flow in-process at the end of the
 //                frame, through the hook the game sets.
@@ -59,9 +59,8 @@ class DesktopHost : public HostActivity {
     using PaySheetHook = std::function<void(const PaySheet&, std::function<void(bool pay)>)>;
     static void SetPaySheetHook(PaySheetHook hook);
 
-    // A host made from the settings (data folder, partner service, app id),
-    // installed in the activity field.
-    static std::shared_ptr<DesktopHost> InstallFromSettings();
+    // A host with these options, installed in the activity field.
+    static std::shared_ptr<DesktopHost> Install(Options options);
 
   private:
     void SignIn(const std::string& openId);

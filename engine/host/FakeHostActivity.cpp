@@ -63,7 +63,7 @@ void FakeHostActivity::ReplyPay(const std::string& orderId, const std::string& p
 }
 
 void FakeHostActivity::Send(const std::string& method, const std::string& argument) {
-    Engine::Get().SendMessage(kHostReplyObject, method, argument);
+    Engine::Get().SendMessage(HostActivity::ReplyObject(), method, argument);
 }
 
 }  // namespace eng

@@ -38,7 +38,7 @@ class FakeHostActivity : public HostActivity {
     // Makes a fake and puts it in the activity field.
     static std::shared_ptr<FakeHostActivity> Install();
 
-    // The real host's answers, delivered the same way (next frame, to "DontDestroy").
+    // The real host's answers, delivered the same way (next frame, to the reply object).
     static void ReplySignIn(const std::string& openId, const std::string& token,
                             const std::string& appId);
     static void ReplySignInFailed();

@@ -9,7 +9,20 @@ std::map<std::string, std::shared_ptr<HostActivity>>& Fields() {
     static std::map<std::string, std::shared_ptr<HostActivity>> fields;
     return fields;
 }
+
+std::string& ReplyObjectName() {
+    static std::string name = HostActivity::kDefaultReplyObject;
+    return name;
+}
 }  // namespace
+
+const std::string& HostActivity::ReplyObject() {
+    return ReplyObjectName();
+}
+
+void HostActivity::SetReplyObject(std::string name) {
+    ReplyObjectName() = name.empty() ? kDefaultReplyObject : std::move(name);
+}
 
 namespace {
 [[noreturn]] void ThrowMissing(const char* method) {

@@ -22,8 +22,6 @@ class HostBridgeError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Where the host's replies go.
-inline constexpr const char* kHostReplyObject = "DontDestroy";
 // The payment's answer and its three outcomes.
 inline constexpr const char* kPayResultMessage = "OnPayResult";
 inline constexpr const char* kPayPaid = "paid";
@@ -45,6 +43,12 @@ class HostActivity {
     // with "orderId|productId|paid", "...|cancelled" or "...|failed".
     virtual void pay(const std::string& orderId, const std::string& productId,
                      const std::string& productName, const std::string& price);
+
+    // The object the host's replies are sent to: the game names its receiver
+    // (kDefaultReplyObject until it does).
+    static constexpr const char* kDefaultReplyObject = "HostReplies";
+    static const std::string& ReplyObject();
+    static void SetReplyObject(std::string name);
 
   protected:
     [[noreturn]] static void Missing(const char* method);

@@ -83,9 +83,24 @@ std::string Settings::Expand(const std::string& value, int depth) const {
     return out;
 }
 
+namespace {
+std::string& AppFolderName() {
+    static std::string name = "app";
+    return name;
+}
+}  // namespace
+
+void Settings::SetAppFolder(std::string name) {
+    AppFolderName() = name.empty() ? "app" : std::move(name);
+}
+
+const std::string& Settings::AppFolder() {
+    return AppFolderName();
+}
+
 std::string Settings::DataDir() const {
     std::string dir = Get(setting::kDataDir);
-    return dir.empty() ? EnvDir("XDG_DATA_HOME", ".local/share") + "/lumoro" : dir;
+    return dir.empty() ? EnvDir("XDG_DATA_HOME", ".local/share") + "/" + AppFolder() : dir;
 }
 
 std::string Settings::StoreFile() const {
@@ -94,7 +109,7 @@ std::string Settings::StoreFile() const {
 }
 
 std::string Settings::UserOverrideFile() {
-    return EnvDir("XDG_CONFIG_HOME", ".config") + "/lumoro/settings.json";
+    return EnvDir("XDG_CONFIG_HOME", ".config") + "/" + AppFolder() + "/settings.json";
 }
 
 }  // namespace eng

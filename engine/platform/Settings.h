@@ -12,27 +12,9 @@
 
 namespace eng {
 
-// Setting names.
+// The engine's own setting names; the game names its addresses and keys.
 namespace setting {
-inline constexpr const char* kServices = "services";            // base of the stand-in services
-inline constexpr const char* kGameServerUrl = "gameServerUrl";  // game server base, no trailing /
-inline constexpr const char* kPartnerServiceUrl = "partnerServiceUrl";  // joined with "partnerApi"
-inline constexpr const char* kRemoteConfigUrl = "remoteConfigUrl";      // full address of the file
-inline constexpr const char* kPayServiceUrl =
-    "payServiceUrl";  // the store's orders, joined with "order"
-inline constexpr const char* kContentCheckHost = "contentCheckHost";  // joined with the check path
-inline constexpr const char* kIpLookupHost = "ipLookupHost";          // joined with the lookup path
-inline constexpr const char* kRedeemHost = "redeemHost";      // joined with the exchange path
-inline constexpr const char* kNewcomerCode = "newcomerCode";  // the gift code checked on the device
-inline constexpr const char* kShareMaterialUrl = "shareMaterialUrl";  // full address with mattercid
-inline constexpr const char* kContentCheckKey = "contentCheckAccessKey";
-inline constexpr const char* kPlatformKey = "platformKey";
-inline constexpr const char* kTemplateEnergy = "subscribeTemplateEnergy";
-inline constexpr const char* kTemplateVersion = "subscribeTemplateVersion";
-inline constexpr const char* kTemplateActivity = "subscribeTemplateActivity";
-inline constexpr const char* kVideoAdId = "videoAdId";
-inline constexpr const char* kHostAppId = "hostAppId";  // the desktop host's application id
-inline constexpr const char* kDataDir = "dataDir";      // overrides $XDG_DATA_HOME/lumoro
+inline constexpr const char* kDataDir = "dataDir";      // overrides $XDG_DATA_HOME/<app>
 inline constexpr const char* kStoreFile = "storeFile";  // overrides <dataDir>/store.db
 }  // namespace setting
 
@@ -52,11 +34,16 @@ class Settings {
     // The value with references expanded; empty when unset.
     std::string Get(const std::string& key) const;
 
-    // <dataDir>, else $XDG_DATA_HOME/lumoro, else ~/.local/share/lumoro.
+    // The folder name the data and the user's settings live under (the
+    // game sets it before anything reads them; empty puts back "app").
+    static void SetAppFolder(std::string name);
+    static const std::string& AppFolder();
+
+    // <dataDir>, else $XDG_DATA_HOME/<app>, else ~/.local/share/<app>.
     std::string DataDir() const;
     // <storeFile>, else <DataDir>/store.db.
     std::string StoreFile() const;
-    // $XDG_CONFIG_HOME/lumoro/settings.json, else ~/.config/lumoro/settings.json.
+    // $XDG_CONFIG_HOME/<app>/settings.json, else ~/.config/<app>/settings.json.
     static std::string UserOverrideFile();
 
   private:

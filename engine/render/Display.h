@@ -15,7 +15,7 @@ namespace eng {
 class Display {
   public:
     struct Options {
-        std::string title = "Lumoro";
+        std::string title;
         int width = 405;
         int height = 720;
         bool headless = false;

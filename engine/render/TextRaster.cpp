@@ -70,13 +70,8 @@ void TextRaster::SetFontFile(std::string path, int face) {
 const std::string& TextRaster::fontFile() {
     if (!resolved_) {
         resolved_ = true;
-        if (const char* env = std::getenv("LUMORO_FONT"); env && *env) {
-            file_ = env;
-            face_ = 0;
-        } else {
-            face_ = 0;
-            file_ = FindWithFontconfig(face_);
-        }
+        face_ = 0;
+        file_ = FindWithFontconfig(face_);
     }
     return file_;
 }

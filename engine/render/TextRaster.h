@@ -5,7 +5,7 @@
 // alignment) is the caller's. Rendered runs are cached (least recently used
 // first out) because UI text changes rarely and redraws every frame.
 //
-// The font file comes from SetFontFile, else $LUMORO_FONT, else fontconfig.
+// The font file comes from SetFontFile, else fontconfig.
 #include <cstddef>
 #include <cstdint>
 #include <list>

@@ -29,6 +29,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
+#include "engine/host/HostActivity.h"
 #include "net/MyHttp.h"
 #include "platform/HeadMgr.h"
 #include "platform/KDReport.h"
@@ -98,6 +99,7 @@ eng::GameObject* DontDestroy::CreateBootObject(const eng::Prefab* bootTemplate) 
 
 void DontDestroy::Awake() {
     sInstance = this;
+    eng::HostActivity::SetReplyObject(kObjectName);
     AppGates::sIsWinStreakOpen = [] { return App::IsWinStreakOpen(); };
     AppGates::sNXCoinsReward = [] { return onlineConfig().nXCoinsReward; };
     eng::Engine::DontDestroyOnLoad(gameObject());

@@ -8,6 +8,7 @@
 #include "core/MyLog.h"
 #include "engine/platform/ChildProcess.h"
 #include "engine/platform/Settings.h"
+#include "platform/GameSettings.h"
 
 namespace {
 constexpr const char* kProgram = "lumoro-services";
@@ -32,7 +33,7 @@ std::string LocalServices::FindProgram() {
 
 std::unique_ptr<eng::ChildProcess> LocalServices::StartIfNothingAnswers() {
     eng::Settings& settings = eng::Settings::Instance();
-    const std::string url = settings.Get(eng::setting::kServices);
+    const std::string url = settings.Get(setting::kServices);
     std::smatch m;
     static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost):([0-9]{1,5})/?$)");
     if (!std::regex_match(url, m, loopback)) return nullptr;
@@ -59,7 +60,7 @@ std::unique_ptr<eng::ChildProcess> LocalServices::StartIfNothingAnswers() {
         MyLog::Info("services: " + program + " did not start; see " + log);
         return nullptr;
     }
-    settings.Set(eng::setting::kServices, "http://127.0.0.1:" + port + "/");
+    settings.Set(setting::kServices, "http://127.0.0.1:" + port + "/");
     MyLog::Info("services: started the stand-in services on port " + port + " (log: " + log + ")");
     return child;
 }

@@ -18,6 +18,7 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/Settings.h"
 #include "net/MyHttp.h"
+#include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
 #include "platform/PlayerInfo.h"
 #include "ui/PanelData_SendGoods.h"
@@ -52,7 +53,7 @@ bool ReadInt(const std::string& text, int& out) {
 
 PurchaseMgr::PurchaseMgr() {
     sInstance = this;
-    const std::string base = eng::Settings::Instance().Get(eng::setting::kPayServiceUrl);
+    const std::string base = eng::Settings::Instance().Get(setting::kPayServiceUrl);
     if (!base.empty()) payUrl_ = base.back() == '/' ? base + "order" : base + "/order";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "net/HttpText.h"
 #include "net/HttpTransport.h"
+#include "platform/GameSettings.h"
 #include "platform/PlayerInfo.h"
 
 namespace {
@@ -50,15 +51,15 @@ MyHttp::~MyHttp() {
 
 void MyHttp::InitPlatform() {
     const eng::Settings& s = eng::Settings::Instance();
-    BaseServerUrl = s.Get(eng::setting::kGameServerUrl);
-    m_PartnerServerUrl = s.Get(eng::setting::kPartnerServiceUrl);
-    m_OnlineParamPath = s.Get(eng::setting::kRemoteConfigUrl);
-    m_ShareImageUrl = s.Get(eng::setting::kShareMaterialUrl);
-    m_ContentCheckHost = s.Get(eng::setting::kContentCheckHost);
-    m_IpLookupHost = s.Get(eng::setting::kIpLookupHost);
-    m_RedeemHost = s.Get(eng::setting::kRedeemHost);
-    kPlatformKey = s.Get(eng::setting::kPlatformKey);
-    kAK = s.Get(eng::setting::kContentCheckKey);
+    BaseServerUrl = s.Get(setting::kGameServerUrl);
+    m_PartnerServerUrl = s.Get(setting::kPartnerServiceUrl);
+    m_OnlineParamPath = s.Get(setting::kRemoteConfigUrl);
+    m_ShareImageUrl = s.Get(setting::kShareMaterialUrl);
+    m_ContentCheckHost = s.Get(setting::kContentCheckHost);
+    m_IpLookupHost = s.Get(setting::kIpLookupHost);
+    m_RedeemHost = s.Get(setting::kRedeemHost);
+    kPlatformKey = s.Get(setting::kPlatformKey);
+    kAK = s.Get(setting::kContentCheckKey);
 }
 
 std::string MyHttp::ServerUrl(std::string_view path) const {

@@ -21,6 +21,7 @@
 #include "engine/platform/Settings.h"
 #include "net/HttpTransport.h"
 #include "net/MyHttp.h"
+#include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
@@ -95,17 +96,16 @@ class NetTest : public ::testing::Test {
         MyHttp::sTestRelogin = false;
         eng::Settings& s = eng::Settings::Instance();
         s.Clear();
-        s.Set(eng::setting::kGameServerUrl, kServer);
-        s.Set(eng::setting::kPartnerServiceUrl, "https://partner.test");
-        s.Set(eng::setting::kRemoteConfigUrl,
+        s.Set(setting::kGameServerUrl, kServer);
+        s.Set(setting::kPartnerServiceUrl, "https://partner.test");
+        s.Set(setting::kRemoteConfigUrl,
               "https://cdn.test/Remote_Config/WX/PRAX/kelvaroqe2_wx.json");
-        s.Set(eng::setting::kContentCheckHost, "https://check.test");
-        s.Set(eng::setting::kIpLookupHost, "https://ip.test");
-        s.Set(eng::setting::kRedeemHost, "https://redeem.test");
-        s.Set(eng::setting::kShareMaterialUrl,
-              "https://share.test/appsharematter/index?mattercid=7");
-        s.Set(eng::setting::kContentCheckKey, "ak0123456789012345678901234567");
-        s.Set(eng::setting::kPlatformKey, "aw679");
+        s.Set(setting::kContentCheckHost, "https://check.test");
+        s.Set(setting::kIpLookupHost, "https://ip.test");
+        s.Set(setting::kRedeemHost, "https://redeem.test");
+        s.Set(setting::kShareMaterialUrl, "https://share.test/appsharematter/index?mattercid=7");
+        s.Set(setting::kContentCheckKey, "ak0123456789012345678901234567");
+        s.Set(setting::kPlatformKey, "aw679");
         transport = std::make_shared<FakeTransport>();
         HttpTransport::SetCurrent(transport);
         MyAndroid::SetBridge(

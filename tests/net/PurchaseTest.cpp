@@ -23,7 +23,7 @@ class Purchases : public NetTest {
             orders.push_back(orderId + "|" + productId);
         };
         MyAndroid::SetBridge(eng::HostActivityClass::Call);
-        eng::Settings::Instance().Set(eng::setting::kPayServiceUrl, "https://pay.test/pay");
+        eng::Settings::Instance().Set(setting::kPayServiceUrl, "https://pay.test/pay");
         Boot();
     }
     void TearDown() override {

@@ -54,8 +54,8 @@ class ServicesEndToEnd : public NetTest {
         served = std::make_shared<ServicesTransport>(*services);
         HttpTransport::SetCurrent(served);
         eng::Settings& s = eng::Settings::Instance();
-        s.Set(eng::setting::kGameServerUrl, std::string(kHost) + "/game");
-        s.Set(eng::setting::kIpLookupHost, kHost);
+        s.Set(setting::kGameServerUrl, std::string(kHost) + "/game");
+        s.Set(setting::kIpLookupHost, kHost);
 
         DontDestroy::CreateBootObject();
         Frames(1);

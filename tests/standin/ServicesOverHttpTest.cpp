@@ -131,7 +131,8 @@ TEST_F(ServicesTest, DesktopSignInTokenPassesThePartnerCheck) {
     eng::Engine engine;
     eng::HttpClient http;
     http.AttachTo(engine);
-    auto* inbox = eng::GameObject::Create(eng::kHostReplyObject)->AddComponent<HostInbox>();
+    auto* inbox =
+        eng::GameObject::Create(eng::HostActivity::ReplyObject())->AddComponent<HostInbox>();
     eng::DesktopHost host({dir.File("user"), base + "partner", "lumoro-desktop", &http});
     host.login();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -169,7 +170,8 @@ TEST_F(ServicesTest, DesktopPaymentRecordsThePaidOrderForThePlayer) {
     eng::Engine engine;
     eng::HttpClient http;
     http.AttachTo(engine);
-    auto* inbox = eng::GameObject::Create(eng::kHostReplyObject)->AddComponent<HostInbox>();
+    auto* inbox =
+        eng::GameObject::Create(eng::HostActivity::ReplyObject())->AddComponent<HostInbox>();
     eng::DesktopHost host(
         {dir.File("user"), base + "partner", "lumoro-desktop", &http, base + "pay"});
     std::vector<eng::DesktopHost::PaySheet> shown;

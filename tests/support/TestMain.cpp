@@ -12,6 +12,7 @@
 #include <memory>
 
 #ifdef LUMORO_TEST_ENGINE
+#include "engine/host/HostActivity.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Settings.h"
@@ -63,6 +64,8 @@ void ResetStatics() {
 #endif
 #ifdef LUMORO_TEST_ENGINE
     eng::Settings::Instance().Clear();
+    eng::HostActivity::SetReplyObject({});
+    eng::Settings::SetAppFolder({});
     eng::WallClock::SetSource(nullptr);
     eng::KeyValueStore::SetCurrent(std::make_shared<eng::MemoryKeyValueStore>());
 #endif

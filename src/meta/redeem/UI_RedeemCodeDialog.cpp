@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "meta/redeem/RedeemRules.h"
 #include "net/MyHttp.h"
+#include "platform/GameSettings.h"
 #include "platform/PlayerInfo.h"
 #include "ui/PanelData_SendGoods.h"
 #include "ui/ToastMgr.h"
@@ -42,7 +43,7 @@ void UI_RedeemCodeDialog::Btn_Exchange() {
     SoundMgr::Click();
     UserItemMgr* items = UserItemMgr::Instance();
     const std::string input = _input ? _input->value() : std::string();
-    const std::string newcomer = eng::Settings::Instance().Get(eng::setting::kNewcomerCode);
+    const std::string newcomer = eng::Settings::Instance().Get(setting::kNewcomerCode);
     using R = RedeemRules::InputRoute;
     switch (RedeemRules::RouteFor(input, newcomer, items && items->NoobGiftUsed())) {
         case R::Empty:

@@ -29,7 +29,8 @@ class HostTest : public ::testing::Test {
 
     void SetUp() override {
         http.AttachTo(engine);
-        inbox = eng::GameObject::Create(eng::kHostReplyObject)->AddComponent<HostInbox>();
+        inbox =
+            eng::GameObject::Create(eng::HostActivity::ReplyObject())->AddComponent<HostInbox>();
     }
     void TearDown() override {
         eng::HostActivityClass::SetStatic(eng::HostActivityClass::kActivityField, nullptr);

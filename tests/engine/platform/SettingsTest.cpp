@@ -29,10 +29,10 @@ TEST(Settings, LaterSourcesWinKeyByKeyAndReferencesExpand) {
     EXPECT_EQ(s.Get("retry"), "3");
 
     // One flag moves every service that names the base.
-    s.Set(eng::setting::kServices, "http://127.0.0.1:4567/");
+    s.Set("services", "http://127.0.0.1:4567/");
     EXPECT_EQ(s.Get("remoteConfigUrl"),
               "http://127.0.0.1:4567/cdn/Remote_Config/WX/PRAX/kelvaroqe2_wx.json");
-    s.Set(eng::setting::kGameServerUrl, "http://10.0.0.2:9/x");
+    s.Set("gameServerUrl", "http://10.0.0.2:9/x");
     EXPECT_EQ(s.Get("gameServerUrl"), "http://10.0.0.2:9/x");
 
     // Braces that name no setting stay as written; loops stop.
@@ -63,8 +63,10 @@ TEST(Settings, DataDirFollowsXdgUnlessSet) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
-    EXPECT_EQ(s.DataDir(), "/tmp/xdg-data/lumoro");
-    EXPECT_EQ(s.StoreFile(), "/tmp/xdg-data/lumoro/store.db");
+    EXPECT_EQ(s.DataDir(), "/tmp/xdg-data/app");
+    eng::Settings::SetAppFolder("puzzle");
+    EXPECT_EQ(s.DataDir(), "/tmp/xdg-data/puzzle");
+    EXPECT_EQ(s.StoreFile(), "/tmp/xdg-data/puzzle/store.db");
     s.Set(eng::setting::kDataDir, "/srv/lumoro");
     EXPECT_EQ(s.StoreFile(), "/srv/lumoro/store.db");
     s.Set(eng::setting::kStoreFile, "/srv/other.db");
@@ -73,24 +75,6 @@ TEST(Settings, DataDirFollowsXdgUnlessSet) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
-}
-
-// The shipped file names every service and key the game needs.
-TEST(Settings, ShippedFileHasEverySetting) {
-    eng::Settings s;
-    ASSERT_TRUE(s.LoadFile(std::string(LUMORO_SOURCE_DIR) + "/content/settings.json", false));
-    for (const char* key :
-         {eng::setting::kServices, eng::setting::kGameServerUrl, eng::setting::kPartnerServiceUrl,
-          eng::setting::kRemoteConfigUrl, eng::setting::kContentCheckHost,
-          eng::setting::kIpLookupHost, eng::setting::kRedeemHost, eng::setting::kShareMaterialUrl,
-          eng::setting::kContentCheckKey, eng::setting::kPlatformKey, eng::setting::kTemplateEnergy,
-          eng::setting::kTemplateVersion, eng::setting::kTemplateActivity, eng::setting::kVideoAdId,
-          eng::setting::kHostAppId})
-        EXPECT_FALSE(s.Get(key).empty()) << key;
-    EXPECT_EQ(s.Get(eng::setting::kPlatformKey), "aw679");
-    const std::string remote = s.Get(eng::setting::kRemoteConfigUrl);
-    const std::string tail = "Remote_Config/WX/PRAX/kelvaroqe2_wx.json";
-    EXPECT_EQ(remote.substr(remote.size() - tail.size()), tail);
 }
 
 }  // namespace
