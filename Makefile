@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-asan bench fuzz format tidy clean sounds
+.PHONY: all deps build run test test-asan bench fuzz format format-check tidy clean sounds
 
 all: build
 
@@ -43,6 +43,10 @@ bench: deps
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any file clang-format would change (CI runs it).
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 tidy:
 	@cmake --preset debug >/dev/null
