@@ -36,6 +36,19 @@ void EndlessMgr::Check() {
         _endlessInfo->Reset();
         _endlessInfo->curActivityId = config.endlessTeasureID;
     }
+    CountBoughtSteps();
+}
+
+void EndlessMgr::CountBoughtSteps() {
+    // A bought step is claimed by its purchase, whose goods came with the
+    // delivery: a record that holds the purchase but not the count moves on
+    // past it instead of offering the step's list a second time.
+    for (const EndlessItemData* next = GetNextStep();
+         next && next->IsIAPItem() && _endlessInfo->IsPurchased(next->productId);
+         next = GetNextStep()) {
+        MyLog::Info(eng::StrFormat("===>endless step {0} was bought: counted", next->endlessId));
+        IncreaseClaimedCount();
+    }
 }
 
 bool EndlessMgr::activityEnable() const {
@@ -60,29 +73,33 @@ const EndlessItemData* EndlessMgr::GetNextStep() const {
     return &rows[static_cast<size_t>(next)];
 }
 
+bool EndlessMgr::IsBought(const EndlessItemData& step) const {
+    return step.IsIAPItem() && _endlessInfo->IsPurchased(step.productId);
+}
+
 bool EndlessMgr::HasClaimable() const {
     if (!activityEnable()) return false;
     const EndlessItemData* next = GetNextStep();
-    return next && (!next->IsIAPItem() || _endlessInfo->IsPurchased(next->productId));
+    return next && !next->IsIAPItem();
 }
 
 RewardState EndlessMgr::GetStepState(const EndlessItemData& step) const {
     const int claimed = _endlessInfo->claimedCount;
-    if (step.endlessId <= claimed) return RewardState::Claimed;
-    if (step.endlessId != claimed + 1) return RewardState::UnFinish;
-    if (!step.IsIAPItem() || _endlessInfo->IsPurchased(step.productId))
-        return RewardState::FinishUnClaimed;
+    if (step.endlessId <= claimed || IsBought(step)) return RewardState::Claimed;
+    if (step.endlessId == claimed + 1 && !step.IsIAPItem()) return RewardState::FinishUnClaimed;
     return RewardState::UnFinish;
 }
 
 bool EndlessMgr::ClaimNextStep() {
     if (!HasClaimable()) return false;
     const EndlessItemData& step = *GetNextStep();
+    // Counted before the grant and saved with it: a second tap finds the
+    // next step instead of this one.
     IncreaseClaimedCount();
     if (UserItemMgr* items = UserItemMgr::Instance())
         for (const RewardPair& pair : step.rewardList) items->AddReward(pair);
     if (EventMgr* events = EventMgr::Instance()) events->ExecuteOnCoinChangedEvent();
-    if (DataMgr* data = DataMgr::Instance()) data->SaveAtEndOfFrame();
+    if (DataMgr* data = DataMgr::Instance()) data->Save();
     ExecuteOnEndlessRedPointEvent();
     return true;
 }

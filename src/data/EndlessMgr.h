@@ -48,15 +48,19 @@ class EndlessMgr : public eng::Component {
     int GetClaimedCount() const { return _endlessInfo->claimedCount; }
     // The row to claim next, or null once every row is claimed.
     const EndlessItemData* GetNextStep() const;
-    // The next step is free or already bought, while the activity runs.
+    // The next step is free, while the activity runs (a paid step is
+    // claimed by its purchase).
     bool HasClaimable() const;
-    // A step's state: the next one is claimable when free or bought, earlier
-    // ones are claimed, the rest locked.
+    // A step's state: earlier ones and bought ones are claimed, the next one
+    // is claimable when free, the rest (and an unbought next step) locked.
     RewardState GetStepState(const EndlessItemData& step) const;
-    // Claims the next step when HasClaimable: its rewards through
-    // UserItemMgr::AddReward, the coin-changed event, the step counted, the
-    // red point, a save request. False, with nothing granted, otherwise.
+    bool IsBought(const EndlessItemData& step) const;
+    // Claims the next step when HasClaimable: the step counted, its rewards
+    // through UserItemMgr::AddReward, the coin-changed event, saved at once,
+    // the red point. False, with nothing granted, otherwise.
     bool ClaimNextStep();
+    // Moves the count past next steps that are already bought (Check does this).
+    void CountBoughtSteps();
 
     // ---- Purchases ----
     // A delivered product 6001..6006. Counts as the claim of the next step

@@ -151,6 +151,23 @@ TEST_F(Activities, EndlessDeliveriesOutOfOrderOrTwiceSkipNothing) {
     EXPECT_EQ(endless->GetClaimedCount(), 3);
 }
 
+TEST_F(Activities, EndlessBoughtStepCountsAsClaimed) {
+    endless->Check();
+    // A record that holds the purchase of step 2 (6001) but not its count.
+    chain().claimedCount = 1;
+    chain().purchasedList = {6001};
+    const int coins = items->GetCoin();
+    EXPECT_EQ(endless->GetStepState(config->allEndlessData[1]), RewardState::Claimed);
+    EXPECT_FALSE(endless->HasClaimable());
+    EXPECT_FALSE(endless->ClaimNextStep());  // the bought list is never granted by the chain
+    EXPECT_EQ(items->GetCoin(), coins);
+    endless->Check();  // the home page's check moves the count past it
+    EXPECT_EQ(endless->GetClaimedCount(), 2);
+    EXPECT_TRUE(endless->ClaimNextStep());  // step 3
+    EXPECT_EQ(items->GetCoin(), coins + 30);
+    EXPECT_EQ(Stored().endlessInfo.claimedCount, 3);  // saved with the grant
+}
+
 TEST_F(Activities, EndlessAllClaimedHasNothingLeft) {
     endless->Check();
     chain().claimedCount = 5;

@@ -29,6 +29,11 @@
 #include "meta/badge/UI_BadgeFooterCell.h"
 #include "meta/badge/UI_VipDialog.h"
 #include "meta/badge/UI_VipResultDialog.h"
+#include "meta/daily/UI_DailyReward.h"
+#include "meta/daily/UI_DailyRewardCell.h"
+#include "meta/endless/UI_EndlessItem.h"
+#include "meta/endless/UI_EndlessTreasure.h"
+#include "meta/entry/UI_EntryReward.h"
 #include "meta/home/HomeBtnEffect.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/HomeTabItem.h"
@@ -89,6 +94,12 @@ void MainRoadScreens::Register() {
     r.Register<UI_BadgeHelp>("UI_BadgeHelp");
     r.Register<BadgePack>("BadgePack");
     r.Register<UI_SavingPot>("UI_SavingPot");
+    r.Register<UI_DailyReward>("UI_DailyReward");
+    r.Register<UI_DailyRewardCell>("UI_DailyRewardCell");
+    r.Register<UI_EndlessTreasure>("UI_EndlessTreasure");
+    r.Register<UI_EndlessItem>("UI_EndlessItem");
+    r.Register<UI_AddToDesktop>("UI_AddToDesktop");
+    r.Register<UI_AddToMyApp>("UI_AddToMyApp");
 }
 
 void MainRoadScreens::InstallHooks() {

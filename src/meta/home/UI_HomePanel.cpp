@@ -32,6 +32,12 @@ std::string FormatPos(const eng::Vec3& p) {
 
 }  // namespace
 
+HomePage* UI_HomePanel::LiveHomePage() {
+    UIMgr* ui = UIMgr::Instance();
+    auto* home = ui ? ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel) : nullptr;
+    return home ? home->homePage() : nullptr;
+}
+
 From UI_HomePanel::GetFrom() const {
     return _realData ? _realData->from : From::Boot;
 }

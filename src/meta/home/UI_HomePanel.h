@@ -42,6 +42,8 @@ class UI_HomePanel : public UIPanel {
     void Btn_Menu();
 
     HomePage* homePage() const { return m_HomePage; }
+    // The page of the open home panel, or null when none is open.
+    static HomePage* LiveHomePage();
     eng::GameObject* shopPageObject() const { return m_ShopPage; }
     ShopPage* shopPage() const;
     HomeTabMgr* tabMgr() const { return m_HomeTabMgr; }

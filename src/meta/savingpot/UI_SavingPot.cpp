@@ -115,15 +115,9 @@ void UI_SavingPot::Buy(int stage) {
         purchase->Buy(SavingPotMgr::kFirstStageProduct + stage - 1);
 }
 
-static HomePage* LiveHomePage() {
-    UIMgr* ui = UIMgr::Instance();
-    auto* home = ui ? ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel) : nullptr;
-    return home ? home->homePage() : nullptr;
-}
-
 void UI_SavingPot::OnClose() {
     UIPanel::OnClose();
-    if (HomePage* page = LiveHomePage()) page->CheckSavingPotRedPoint();
+    if (HomePage* page = UI_HomePanel::LiveHomePage()) page->CheckSavingPotRedPoint();
 }
 
 void UI_SavingPot::Btn_Close() {
@@ -132,7 +126,7 @@ void UI_SavingPot::Btn_Close() {
 }
 
 void UI_SavingPot::Btn_Goto() {
-    HomePage* page = LiveHomePage();
+    HomePage* page = UI_HomePanel::LiveHomePage();
     Close();
     if (page) page->Btn_Play();
 }

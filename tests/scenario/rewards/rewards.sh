@@ -1,0 +1,68 @@
+#!/bin/bash
+# The daily reward and the endless treasure of a level-120 player: a first
+# run signs the player in, the save is set to level 120 and the treasure's
+# window is opened around today; the second run claims the free daily step
+# and the next one by video, then the treasure's free first step and its
+# bought second step. The save must hold each claim once. Prints each run's
+# exit code and output; screenshots land in SHOTS.
+set -u
+game=$1 services=$2 here=$3 shots=$4
+. "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
+rm -rf "$shots" && mkdir -p "$shots" "$work/device"
+
+# The stand-in's remote config with the treasure's window around today.
+python3 - "$here/../../../standin/remote_config.json" "$work/remote_config.json" <<'PY' || exit 1
+import datetime, json, sys
+config = json.load(open(sys.argv[1], encoding="utf-8"))
+now = datetime.datetime.now()
+config["endlessTeasureID"] = 7
+config["endlessTeasureStartTime"] = (now - datetime.timedelta(days=1)).strftime("%Y-%m-%d %H:%M:%S")
+config["endlessTeasureEndTime"] = (now + datetime.timedelta(days=20)).strftime("%Y-%m-%d %H:%M:%S")
+config["endlessTeasureStartLv"] = 100
+json.dump(config, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
+PY
+start_services --remote-config "$work/remote_config.json"
+
+run() {  # run NAME: one headless run of NAME.script
+    "$game" --headless --script "$here/$1.script" --shots "$shots" --services "$url" \
+        --data "$work/device" >"$work/$1.out" 2>"$work/$1.log"
+    local rc=$?
+    echo "$1: exit $rc"
+    cat "$work/$1.out"
+    if [ $rc -ne 0 ]; then
+        tail -40 "$work/$1.log"
+        exit 1
+    fi
+}
+
+run make_save
+db=$work/device/store.db
+[ -f "$db" ] || { echo "no save store under the device folder"; ls -R "$work/device"; exit 1; }
+# A save at level 120 (plain, not masked), newer than the server's copy so it goes up.
+python3 - "$db" <<'PY' || { echo "could not write the save"; exit 1; }
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT value FROM kv WHERE key='LocalDataVersion'").fetchone()
+version = int(row[0]) if row else 0
+db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('TripleGameData', ?)",
+           ('{"level":120,"levelEncode":false,"userItemInfo":{}}',))
+db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('LocalDataVersion', ?)", (version + 10,))
+db.commit()
+PY
+run claim
+for s in rewards_home daily_reward daily_claimed endless endless_claimed endless_bought; do
+    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
+done
+# What the run saved: two daily steps, the chain past its bought step, each once.
+python3 - "$db" <<'PY' || exit 1
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+save = json.loads(db.execute("SELECT value FROM kv WHERE key='TripleGameData'").fetchone()[0])
+daily = save["userItemInfo"]["dailyRewardClaimedCount"]
+chain = save["endlessInfo"]
+print(f"saved: daily steps {daily}, endless claimed {chain['claimedCount']}, "
+      f"bought {chain['purchasedList']}")
+if daily != 2 or chain["claimedCount"] != 2 or chain["purchasedList"] != [6001]:
+    sys.exit("the save does not hold the claims once each")
+PY
+echo "daily reward and endless treasure passed; screenshots in $shots"
