@@ -15,6 +15,7 @@
 #include "meta/badge/UI_BadgeCell.h"
 #include "meta/badge/UI_BadgeExtraDialog.h"
 #include "meta/badge/UI_BadgeFooterCell.h"
+#include "meta/badge/UI_BadgeScrollView.h"
 #include "meta/badge/UI_VipDialog.h"
 #include "meta/badge/UI_VipResultDialog.h"
 #include "meta/home/HomePage.h"
@@ -173,6 +174,50 @@ TEST_F(BadgeScreen, ShowsTheGradeAndClaimsAFreeRewardOnce) {
     // A second tap on the same slot (e.g. before a redraw) grants nothing.
     cell->Find("Free")->GetComponent<BadgeRewardItem>()->Btn_Claim();
     EXPECT_EQ(items->GetCoin(), afterFirst);
+}
+
+TEST_F(BadgeScreen, ALockedBoxShowsWhatItHolds) {
+    data().badgeInfo.grade = 4;
+    UI_Badge* panel = OpenBadge();
+    ASSERT_TRUE(panel);
+    eng::GameObject* g = panel->gameObject();
+    EXPECT_FALSE(Active(g, "Panel/Tips"));
+    BaseCell<BadgeItemData>* row5 = CellOfGrade(panel, 5);
+    ASSERT_TRUE(row5);
+    // Grade 5's free box holds three rewards: the larger preview, one slot spare.
+    Tap(row5->gameObject(), "Free/Icon");
+    EXPECT_TRUE(Active(g, "Panel/Tips/Preview34"));
+    EXPECT_FALSE(Active(g, "Panel/Tips/Preview2"));
+    EXPECT_TRUE(Active(g, "Panel/Tips/Preview34/Slot2"));
+    EXPECT_FALSE(Active(g, "Panel/Tips/Preview34/Slot3"));
+    EXPECT_EQ(TextOf(g, "Panel/Tips/Preview34/Slot0/Text"), "X400");
+    ASSERT_TRUE(Shot("badge_preview"));
+    Tap(g, "Panel/Tips");  // a tap elsewhere hides it
+    EXPECT_FALSE(Active(g, "Panel/Tips"));
+    // The VIP box of four (the pass not bought) shows all four; a drag of the list hides it.
+    Tap(row5->gameObject(), "Vip/Icon");
+    EXPECT_TRUE(Active(g, "Panel/Tips/Preview34/Slot3"));
+    eng::PointerEventData e;
+    g->Find("Panel/SV")->GetComponent<UI_BadgeScrollView>()->OnBeginDrag(e);
+    EXPECT_FALSE(Active(g, "Panel/Tips"));
+    // A reached grade's slot shows no preview.
+    BaseCell<BadgeItemData>* row4 = CellOfGrade(panel, 4);
+    ASSERT_TRUE(row4);
+    Tap(row4->gameObject(), "Free/Icon");
+    EXPECT_FALSE(Active(g, "Panel/Tips"));
+
+    // By size: two rewards take the small preview; one or five take none.
+    struct Case {
+        size_t count;
+        bool two, more;
+    };
+    const Case cases[] = {{1, false, false}, {2, true, false}, {4, false, true}, {5, false, false}};
+    for (const Case& c : cases) {
+        panel->ShowTip(std::vector<RewardPair>(c.count, RewardPair{RewardID::Coin, 5}), {});
+        EXPECT_EQ(Active(g, "Panel/Tips/Preview2"), c.two) << c.count;
+        EXPECT_EQ(Active(g, "Panel/Tips/Preview34"), c.more) << c.count;
+        EXPECT_EQ(Active(g, "Panel/Tips"), c.two || c.more) << c.count;
+    }
 }
 
 TEST_F(BadgeScreen, VipSlotsOpenOnceThePassIsBoughtAndTheFooterPaysOnce) {

@@ -31,12 +31,16 @@ def bar(name, x, y, w, h, fill_sprite="sprites/ui/progress_fill"):
 
 
 def reward_slot(name, x):
+    # The preview of a locked box opens above it, towards the middle of the row.
+    tip_x = 110 if x < 0 else -110
     return node(name, at(x, 0, 200, 200), [image("sprites/ui/panel_inner", sliced=True),
                                            {"type": "BadgeRewardItem", "_imgIcon": f"{name}/Icon",
                                             "_lbCount": f"{name}/Count", "_objTick": f"{name}/Tick",
                                             "_objClaim": f"{name}/Btn_Claim",
-                                            "_objLock": f"{name}/Lock"}], [
-        node("Icon", at(0, 20, 120, 120), [image("sprites/icons/coin")]),
+                                            "_objLock": f"{name}/Lock", "_rtTip": f"{name}/Tip"}], [
+        node("Icon", at(0, 20, 120, 120), [image("sprites/icons/coin", raycast=True),
+                                           {"type": "Button", "onClick": "Btn_Tip"}]),
+        node("Tip", at(tip_x, 80, 4, 4)),
         label("Count", 0, -45, 180, 40, "X0", 30),
         node("Tick", at(60, 60, 60, 60), [image("sprites/icons/tick")], active=False),
         node("Lock", at(60, 60, 56, 56), [image("sprites/icons/lock")], active=False),
@@ -64,6 +68,33 @@ def badge_cell():
     write("badge/UI_BadgeCell", cell)
 
 
+def preview(name, slots):
+    """A box's contents: a plate with one icon and count per reward, its
+    bottom edge at the box's tip anchor."""
+    path = f"Panel/Tips/{name}"
+    step = 104
+    x0 = -step * (slots - 1) / 2
+    kids = [node(f"Slot{i}", at(x0 + step * i, 8, 100, 120),
+                 [{"type": "SpriteWithText", "_imgIcon": f"{path}/Slot{i}/Icon",
+                   "_lbText": f"{path}/Slot{i}/Text"}],
+                 [node("Icon", at(0, 16, 76, 76), [image("sprites/icons/coin")]),
+                  node("Text", at(0, -40, 110, 36), [text("X1", 26, BROWN)])])
+            for i in range(slots)]
+    rect = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0], "pos": [0, 0],
+            "size": [step * slots + 24, 150]}
+    return node(name, rect, [image("sprites/ui/panel_inner", sliced=True),
+                             {"type": "BadgePreview", "_slots": [f"{path}/Slot{i}"
+                                                                 for i in range(slots)]}],
+                kids, active=False)
+
+
+def tips():
+    """The previews over the list; a tap anywhere on it hides them."""
+    return node("Tips", stretch(), [image(color="#00000000", raycast=True),
+                                    {"type": "Button", "onClick": "Btn_HideTips"}],
+                [preview("Preview2", 2), preview("Preview34", 4)], active=False)
+
+
 def badge_panel():
     header = top_row("Header", 110, [{"type": "UI_BadgeHeaderCell"}], [
         label("Free", -190, 0, 240, 60, "免费奖励", 34, "#FFFFFF"),
@@ -84,7 +115,8 @@ def badge_panel():
     content = node("Content", dict(TOP, size=[0, 0]), children=[header, footer])
     sv = node("SV", at(0, -140, 700, 920), [
         image(color="#00000030", raycast=True), {"type": "RectMask"},
-        {"type": "ScrollRect", "content": "Panel/SV/Content", "horizontal": False, "vertical": True},
+        {"type": "UI_BadgeScrollView", "content": "Panel/SV/Content", "horizontal": False,
+         "vertical": True},
         {"type": "BadgeSVController", "m_rtContent": "Panel/SV/Content",
          "m_rtItemParent": "Panel/SV/Content", "_pfCell": "prefabs/ui/badge/UI_BadgeCell",
          "_objHeader": "Panel/SV/Content/Header", "_objFooter": "Panel/SV/Content/Footer"}],
@@ -103,13 +135,15 @@ def badge_panel():
              [node("Text", stretch(b=14), [text("VIP通行证", 44)])]),
         button("Btn_Back", -300, 580, 88, 88, "sprites/icons/back", "Btn_Back"),
         button("Btn_Help", 300, 580, 88, 88, "sprites/icons/help", "Btn_Help"),
-        top, sv,
+        top, sv, tips(),
     ])
     write("UI_Badge", root("UI_Badge", p, {
         "_svController": "Panel/SV", "_lbRestTime": "Panel/Top/RestTime",
         "_lbGrade": "Panel/Top/Grade/Text", "_lbProgress": "Panel/Top/Bar/Text",
         "_imgFill": "Panel/Top/Bar/Fill", "_lbActive": "Panel/Top/Btn_Active/Label",
-        "_imgActive": "Panel/Top/Btn_Active", "_rtActive": "Panel/Top/Btn_Active"}))
+        "_imgActive": "Panel/Top/Btn_Active", "_rtActive": "Panel/Top/Btn_Active",
+        "_scrollRect": "Panel/SV", "_objTips": "Panel/Tips", "_preview2": "Panel/Tips/Preview2",
+        "_preview34": "Panel/Tips/Preview34"}))
 
 
 def tier(name, y, caption, desc, price, method):

@@ -21,12 +21,14 @@
 #include "game/screens/UI_TutorialDialog.h"
 #include "game/screens/UI_WinPanel.h"
 #include "meta/badge/BadgePack.h"
+#include "meta/badge/BadgePreview.h"
 #include "meta/badge/BadgeRewardItem.h"
 #include "meta/badge/BadgeSVController.h"
 #include "meta/badge/UI_Badge.h"
 #include "meta/badge/UI_BadgeCell.h"
 #include "meta/badge/UI_BadgeExtraDialog.h"
 #include "meta/badge/UI_BadgeFooterCell.h"
+#include "meta/badge/UI_BadgeScrollView.h"
 #include "meta/badge/UI_VipDialog.h"
 #include "meta/badge/UI_VipResultDialog.h"
 #include "meta/daily/UI_DailyReward.h"
@@ -93,6 +95,8 @@ void MainRoadScreens::Register() {
     r.Register<UI_BadgeExtraDialog>("UI_BadgeExtraDialog");
     r.Register<UI_BadgeHelp>("UI_BadgeHelp");
     r.Register<BadgePack>("BadgePack");
+    r.Register<BadgePreview>("BadgePreview");
+    r.Register<UI_BadgeScrollView>("UI_BadgeScrollView");
     r.Register<UI_SavingPot>("UI_SavingPot");
     r.Register<UI_DailyReward>("UI_DailyReward");
     r.Register<UI_DailyRewardCell>("UI_DailyRewardCell");

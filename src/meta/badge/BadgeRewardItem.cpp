@@ -8,9 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/badge/BadgeItemData.h"
+#include "meta/badge/UI_Badge.h"
 #include "ui/SpriteWithText.h"
+#include "ui/UIConfig.h"
+#include "ui/UIMgr.h"
 
 RewardState BadgeRewardItem::StateFor(bool vipItem, int grade, int id, bool isVip, bool claimed) {
     if ((vipItem && !isVip) || grade < id) return RewardState::UnFinish;
@@ -75,9 +79,22 @@ void BadgeRewardItem::Btn_Claim() {
     UpdateUI();
 }
 
+void BadgeRewardItem::Btn_Tip() {
+    if (_rewardState != RewardState::UnFinish || !_itemData || !_itemData->config) return;
+    SoundMgr::Click();
+    const int boxIndex = _vipItem ? _itemData->vipBoxIndex : _itemData->freeBoxIndex;
+    if (boxIndex < 0 || !_rtTip) return;
+    UIMgr* ui = UIMgr::Instance();
+    if (auto* badge = ui ? ui->GetPanel<UI_Badge>(UIConfig::UI_Badge) : nullptr)
+        badge->ShowTip(_vipItem ? _itemData->config->vipRewards : _itemData->config->freeRewards,
+                       _rtTip->position());
+}
+
 void BadgeRewardItem::Describe(eng::ComponentFields& f) {
     f.Add("_imgIcon", &BadgeRewardItem::_imgIcon);
     f.Add("_lbCount", &BadgeRewardItem::_lbCount);
+    f.Add("_rtTip", &BadgeRewardItem::_rtTip);
+    f.Method("Btn_Tip", &BadgeRewardItem::Btn_Tip);
     f.Add("_objTick", &BadgeRewardItem::_objTick);
     f.Add("_objClaim", &BadgeRewardItem::_objClaim);
     f.Add("_objLock", &BadgeRewardItem::_objLock);

@@ -9,6 +9,7 @@ class ComponentFields;
 class GameObject;
 class Image;
 class Text;
+class RectTransform;
 }  // namespace eng
 struct BadgeItemData;
 
@@ -22,6 +23,8 @@ class BadgeRewardItem : public eng::Component {
 
     void Init(bool vipItem, BadgeItemData* data);
     void Btn_Claim();
+    // A locked gift box shows what it holds.
+    void Btn_Tip();
     RewardState rewardState() const { return _rewardState; }
 
     static void Describe(eng::ComponentFields& f);
@@ -33,6 +36,7 @@ class BadgeRewardItem : public eng::Component {
     eng::Image* _imgIcon = nullptr;
     eng::Text* _lbCount = nullptr;
     eng::GameObject *_objTick = nullptr, *_objClaim = nullptr, *_objLock = nullptr;
+    eng::RectTransform* _rtTip = nullptr;  // where the box's preview shows
     RewardState _rewardState = RewardState::UnFinish;
     bool _vipItem = false;
     BadgeItemData* _itemData = nullptr;

@@ -20,13 +20,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "meta/badge/BadgePreview.h"
 #include "meta/badge/BadgeSVController.h"
+#include "meta/badge/UI_BadgeScrollView.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
 
 void UI_Badge::OnShow(PanelDataPtr panelData) {
     UIPanel::OnShow(std::move(panelData));
     ShowAime(nullptr, 0);
+    if (_scrollRect) {
+        _scrollRect->OnBeginDragEvent.Remove(_dragToken);
+        _dragToken = _scrollRect->OnBeginDragEvent.Add([this] { HideTip(); });
+    }
+    HideTip();
     if (_svController && ConfigMgr::Instance()) {
         auto rows = BadgeItemData::BuildRows(ConfigMgr::Instance()->GetBlockPassConfigs());
         _svController->maxDataIndex = static_cast<int>(rows.size()) - 1;
@@ -100,6 +107,22 @@ void UI_Badge::InitSV() {
     _svController->forceRefrshExistItem = false;
 }
 
+void UI_Badge::ShowTip(const std::vector<RewardPair>& rewards, eng::Vec3 worldPos) {
+    BadgePreview* shown = rewards.size() == 2                          ? _preview2
+                          : rewards.size() == 3 || rewards.size() == 4 ? _preview34
+                                                                       : nullptr;
+    HideTip();
+    if (!shown) return;
+    if (_objTips) _objTips->SetActive(true);
+    shown->Show(rewards, worldPos);
+}
+
+void UI_Badge::HideTip() {
+    if (_preview2) _preview2->Hide();
+    if (_preview34) _preview34->Hide();
+    if (_objTips) _objTips->SetActive(false);
+}
+
 void UI_Badge::OnClose() {
     UIPanel::OnClose();
     if (closeAAItem) closeAAItem->isOk = true;
@@ -133,6 +156,11 @@ void UI_Badge::Describe(eng::ComponentFields& f) {
     f.Add("_imgFill", &UI_Badge::_imgFill);
     f.Add("_imgActive", &UI_Badge::_imgActive);
     f.Add("_rtActive", &UI_Badge::_rtActive);
+    f.Add("_scrollRect", &UI_Badge::_scrollRect);
+    f.Add("_preview2", &UI_Badge::_preview2);
+    f.Add("_preview34", &UI_Badge::_preview34);
+    f.Add("_objTips", &UI_Badge::_objTips);
+    f.Method("Btn_HideTips", &UI_Badge::Btn_HideTips);
     f.Method("Btn_Active", &UI_Badge::Btn_Active);
     f.Method("Btn_Back", &UI_Badge::Btn_Back);
     f.Method("Btn_Help", &UI_Badge::Btn_Help);

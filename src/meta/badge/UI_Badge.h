@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "core/AAItem.h"
+#include "data/RewardPair.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "meta/badge/BadgeItemData.h"
 #include "ui/UIPanel.h"
 
 namespace eng {
 class ComponentFields;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
 }  // namespace eng
+class BadgePreview;
 class BadgeSVController;
+class UI_BadgeScrollView;
 
 class UI_Badge : public UIPanel {
   public:
@@ -27,9 +33,15 @@ class UI_Badge : public UIPanel {
     // The activate button's text by VIP tier (0 when not VIP).
     static std::string ActiveText(bool vip, int vipType);
 
+    // The contents of a locked box at the world position: the two-slot
+    // preview for two rewards, the other for three or four, none otherwise.
+    void ShowTip(const std::vector<RewardPair>& rewards, eng::Vec3 worldPos);
+    void HideTip();
+
     void Btn_Active();
     void Btn_Back();
     void Btn_Help();
+    void Btn_HideTips() { HideTip(); }
 
     AAItemPtr closeAAItem;
     static void Describe(eng::ComponentFields& f);
@@ -44,4 +56,7 @@ class UI_Badge : public UIPanel {
               *_lbActive = nullptr;
     eng::Image *_imgFill = nullptr, *_imgActive = nullptr;
     eng::RectTransform* _rtActive = nullptr;
-};
+    UI_BadgeScrollView* _scrollRect = nullptr;
+    BadgePreview *_preview2 = nullptr, *_preview34 = nullptr;
+    eng::GameObject* _objTips = nullptr;  // holds the previews; a tap on it hides them
+    eng::EventToken _dragToken = 0;
