@@ -1,11 +1,14 @@
 #include "ui/SpriteWithText.h"
 
+#include <algorithm>
+
 #include "assets/SpriteMgr.h"
 #include "core/MyUtils.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 std::string SpriteWithText::CountText(const RewardPair& reward) {
@@ -51,6 +54,28 @@ void SpriteWithText::Fill(const std::vector<SpriteWithText*>& slots,
         slots[i]->gameObject()->SetActive(used);
         if (used) slots[i]->Init(rewards[i]);
     }
+}
+
+size_t SpriteWithText::FillCentred(const std::vector<SpriteWithText*>& slots,
+                                   const std::vector<RewardPair>& rewards, size_t first) {
+    auto rectOf = [&](size_t i) {
+        return slots[i] ? dynamic_cast<eng::RectTransform*>(slots[i]->transform()) : nullptr;
+    };
+    const size_t used = first < rewards.size() ? std::min(slots.size(), rewards.size() - first) : 0;
+    const float step = slots.size() > 1 && rectOf(0) && rectOf(1)
+                           ? rectOf(1)->anchoredPosition().x - rectOf(0)->anchoredPosition().x
+                           : 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        slots[i]->gameObject()->SetActive(i < used);
+        if (i >= used) continue;
+        slots[i]->Init(rewards[first + i]);
+        if (eng::RectTransform* rt = rectOf(i))
+            rt->SetAnchoredPosition(
+                {step * (static_cast<float>(i) - static_cast<float>(used - 1) * 0.5f),
+                 rt->anchoredPosition().y});
+    }
+    return used;
 }
 
 void SpriteWithText::Describe(eng::ComponentFields& f) {

@@ -22,6 +22,10 @@ class SpriteWithText : public eng::Component {
     // Slot i shows reward i; slots beyond the list hide.
     static void Fill(const std::vector<SpriteWithText*>& slots,
                      const std::vector<RewardPair>& rewards);
+    // As Fill from reward `first` on, and the shown slots sit centred on their
+    // row at the spacing of the first two; returns how many show.
+    static size_t FillCentred(const std::vector<SpriteWithText*>& slots,
+                              const std::vector<RewardPair>& rewards, size_t first = 0);
     // "{0}m" for 2001, 3006 and 3008 (minutes), "X{0}" otherwise; "X1" for 7000 and 7001.
     static std::string CountText(const RewardPair& rewardPair);
 

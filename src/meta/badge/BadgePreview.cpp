@@ -7,7 +7,7 @@
 void BadgePreview::Show(const std::vector<RewardPair>& rewards, eng::Vec3 worldPos) {
     gameObject()->SetActive(true);
     transform()->SetPosition(worldPos);
-    SpriteWithText::Fill(_slots, rewards);
+    SpriteWithText::FillCentred(_slots, rewards);
 }
 
 void BadgePreview::Hide() {

@@ -60,3 +60,4 @@ class UI_Badge : public UIPanel {
     BadgePreview *_preview2 = nullptr, *_preview34 = nullptr;
     eng::GameObject* _objTips = nullptr;  // holds the previews; a tap on it hides them
     eng::EventToken _dragToken = 0;
+};

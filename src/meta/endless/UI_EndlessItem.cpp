@@ -46,29 +46,11 @@ std::vector<SpriteWithText*> SlotsOf(eng::GameObject* layout) {
     return slots;
 }
 
-eng::RectTransform* RectOf(SpriteWithText* slot) {
-    return dynamic_cast<eng::RectTransform*>(slot->transform());
-}
-
-// Slot i shows reward first + i; the slots left over hide, and the shown
-// ones sit centred on the row at the layout's spacing. Shown slots are kept.
+// The slots show rewards from `first` on, centred; the shown ones are kept.
 void FillSlots(const std::vector<SpriteWithText*>& slots, const std::vector<RewardPair>& rewards,
                size_t first, std::vector<SpriteWithText*>& shown) {
-    if (slots.empty()) return;
-    const size_t used = first < rewards.size() ? std::min(slots.size(), rewards.size() - first) : 0;
-    const float step =
-        slots.size() > 1 && RectOf(slots[0]) && RectOf(slots[1])
-            ? RectOf(slots[1])->anchoredPosition().x - RectOf(slots[0])->anchoredPosition().x
-            : 0;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        slots[i]->gameObject()->SetActive(i < used);
-        if (i >= used) continue;
-        slots[i]->Init(rewards[first + i]);
-        if (eng::RectTransform* rt = RectOf(slots[i]))
-            rt->SetAnchoredPosition(
-                {step * (static_cast<float>(i) - (used - 1) * 0.5f), rt->anchoredPosition().y});
-        shown.push_back(slots[i]);
-    }
+    const size_t used = SpriteWithText::FillCentred(slots, rewards, first);
+    shown.insert(shown.end(), slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(used));
 }
 }  // namespace
 
