@@ -15,3 +15,32 @@ start_services() {  # start_services [ARG...]: more arguments for lumoro-service
     read -r -t 10 port <&"${SVC[0]}" || { echo "lumoro-services did not start"; cat "$work/services.log"; exit 1; }
     url="http://127.0.0.1:$port/"
 }
+
+run_game() {  # run_game NAME SCRIPT: one headless run of SCRIPT on the device folder; prints
+    # its exit code and output, and on a failure the end of its log (then exits)
+    "$game" --headless --script "$2" --shots "$shots" --services "$url" \
+        --data "$work/device" >"$work/$1.out" 2>"$work/$1.log"
+    local rc=$?
+    echo "$1: exit $rc"
+    cat "$work/$1.out"
+    if [ $rc -ne 0 ]; then
+        tail -40 "$work/$1.log"
+        exit 1
+    fi
+}
+
+save_at_level() {  # save_at_level LEVEL: the device's save becomes a player at LEVEL (plain,
+    # not masked), newer than the server's copy so that it goes up
+    local db=$work/device/store.db
+    [ -f "$db" ] || { echo "no save store under the device folder"; ls -R "$work/device"; exit 1; }
+    python3 - "$db" "$1" <<'PY' || { echo "could not write the save"; exit 1; }
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT value FROM kv WHERE key='LocalDataVersion'").fetchone()
+version = int(row[0]) if row else 0
+db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('TripleGameData', ?)",
+           ('{"level":%d,"levelEncode":false,"userItemInfo":{}}' % int(sys.argv[2]),))
+db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('LocalDataVersion', ?)", (version + 10,))
+db.commit()
+PY
+}
