@@ -29,6 +29,7 @@
 #include "game/LevelEntry.h"
 #include "game/LevelStart.h"
 #include "game/screens/MainRoadScreens.h"
+#include "meta/journey/JourneyScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     LevelStart::InstallAppHooks();
     MainRoadScreens::Register();
     ShopScreens::Register();
+    JourneyScreens::Register();
     MainRoadScreens::InstallHooks();
     return RunGame(cl);
 }

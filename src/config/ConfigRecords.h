@@ -7,8 +7,15 @@
 #include "data/RewardPair.h"
 
 struct JourneyItemConfig {
-    int level = 0;
+    int level = 0;  // the target level (fixed milestones only)
     std::vector<RewardPair> rewardPairList;
+    // A milestone that unlocks a home background instead of rewards.
+    bool IsBgReward() const {
+        return !rewardPairList.empty() && rewardPairList.front().rewardId == RewardID::HomeBg;
+    }
+    int GetBgIndex() const {
+        return rewardPairList.empty() ? 0 : rewardPairList.front().rewardCount;
+    }
     template <class V>
     void Fields(V& v) {
         v("level", level);

@@ -49,7 +49,7 @@ void UI_CoinFlyAnim::Play(eng::Vec3 worldTarget) {
 eng::Routine UI_CoinFlyAnim::AsyncDoAnim(eng::Vec3 worldTarget) {
     std::vector<eng::RectTransform*> coins = _rtCoinList;
     auto grow = eng::Tween::Sequence();
-    for (eng::RectTransform* coin : coins) grow->Join(eng::DOScale(coin, 1.0f, kGrowTime));
+    for (eng::RectTransform* coin : coins) grow->Join(eng::DOScale(coin, GrowScale(), kGrowTime));
     grow->SetTarget(this);
     auto growing = [grow] { return grow->IsActive() && !grow->IsComplete(); };
     co_await eng::WaitWhile(growing);

@@ -39,6 +39,10 @@ class UI_CoinFlyAnim : public UIPanel {
 
     static void Describe(eng::ComponentFields& f);
 
+  protected:
+    // The size the images grow to before they fly.
+    virtual float GrowScale() const { return 1.0f; }
+
   private:
     eng::Routine AsyncDoAnim(eng::Vec3 worldTarget);
 

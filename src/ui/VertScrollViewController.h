@@ -89,6 +89,14 @@ class VertScrollViewController : public eng::Component {
     const std::vector<BaseCell<T>*>& validCells() const { return m_validCells; }
     const std::vector<int>& visibleIndices() const { return m_indexList; }
 
+    // The normalised position (1 top, 0 bottom) that brings a row's top edge
+    // to the middle of the viewport: row distance d, viewport h, content H.
+    static float PositionFor(float d, float h, float H) {
+        if (H - d <= h / 2) return 0;
+        if (d <= h / 2) return 1;  // with the line above, H > h here
+        return std::clamp((H - d - h / 2) / (H - h), 0.0f, 1.0f);
+    }
+
     static void Describe(eng::ComponentFields& f) {
         f.Add("m_rtContent", &VertScrollViewController::m_rtContent);
         f.Add("m_rtItemParent", &VertScrollViewController::m_rtItemParent);

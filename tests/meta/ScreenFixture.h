@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/screens/MainRoadScreens.h"
+#include "meta/journey/JourneyScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "ui/ServiceComponents.h"
 #include "ui/ToastMgr.h"
@@ -29,6 +30,7 @@ class ScreenTest : public ServicesTest {
         RegisterServiceComponents();
         MainRoadScreens::Register();
         ShopScreens::Register();
+        JourneyScreens::Register();
         MainRoadScreens::InstallHooks();
         eng::Display::Options o;
         o.headless = true;

@@ -26,12 +26,6 @@ int BadgeSVController::IndexOfGrade(const std::vector<BadgeItemData>& rows, int 
     throw std::logic_error(eng::StrFormat("==> grade：{0} not in dataList", grade));
 }
 
-float BadgeSVController::PositionFor(float d, float h, float H) {
-    if (H - d <= h / 2) return 0;
-    if (d <= h / 2) return 1;  // with the line above, H > h here
-    return std::clamp((H - d - h / 2) / (H - h), 0.0f, 1.0f);
-}
-
 float BadgeSVController::CalculatePosition(int grade) {
     const auto& rows = dataList();
     const int index = CalculateIndex(grade);

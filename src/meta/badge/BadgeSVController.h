@@ -14,9 +14,6 @@ class BadgeSVController : public VertScrollViewController<BadgeItemData> {
     // The row of a grade (capped at 30) among the rows that have a record;
     // throws std::logic_error "==> grade：{0} not in dataList" when none has it.
     static int IndexOfGrade(const std::vector<BadgeItemData>& rows, int grade);
-    // The normalised position (1 top, 0 bottom) that brings a row's top edge
-    // to the middle of the viewport: row distance d, viewport h, content H.
-    static float PositionFor(float d, float h, float H);
 
     int CalculateIndex(int grade) { return IndexOfGrade(dataList(), grade); }
     float CalculatePosition(int grade);

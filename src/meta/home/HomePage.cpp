@@ -7,6 +7,7 @@
 #include "config/LevelMapping.h"
 #include "core/App.h"
 #include "core/DontDestroy.h"
+#include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
 #include "core/ObjCache.h"
@@ -72,6 +73,8 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     }
     if (MyPlatformUtils::IsEditor()) SetActive(_objTest, true);
 
+    CheckBadgeFlyAnim(homePanel);
+    MyBehaviourExt::DelayOneFrameRun(this, [this, from] { CheckSavingPotAnim(from); });
     CheckWeekCardDailyEmail(from);
     StartRoutine(AsyncCheckPopDialog(from));
 
@@ -267,6 +270,7 @@ void HomePage::OnDisable() {
 }
 
 void HomePage::Describe(eng::ComponentFields& f) {
+    f.Add("_pfBoxEffect", &HomePage::_pfBoxEffect);
     f.Add("_rImgBg", &HomePage::_rImgBg);
     f.Add("_uiBtnPlay", &HomePage::_uiBtnPlay);
     f.Add("_objTest", &HomePage::_objTest);

@@ -4,8 +4,12 @@
 // behind its own gate and with its own red point.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/From.h"
+#include "data/RacingMgr.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -18,6 +22,7 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace eng
+class HomeBoxEffect;
 class UI_BtnPlay;
 class UI_HomePanel;
 
@@ -35,6 +40,9 @@ class HomePage : public eng::Component {
     void CheckSavingPotRedPoint();
     void CheckEndlessRedPoint();
     void HideRacingRedPoint();
+    // The pop-up chain's: after a won race level the race's "+1" jumps to
+    // the play button.
+    void CheckRacingAnim(From from, NewRaceState state);
 
     void Btn_Play();
     void Btn_Racing();
@@ -70,6 +78,16 @@ class HomePage : public eng::Component {
     static std::optional<WeekCardReplenish> WeekCardReplenishFor(bool cardRunning, int64_t endMs,
                                                                  int64_t claimedMs, int64_t nowMs);
 
+    // The reward jumps of an arrival: "+200" into the saving pot after a win
+    // while it runs; "+1" for a pending race win.
+    static bool ShowsSavingPotAnim(From from, bool potOpen) {
+        return from == From::GameWin && potOpen;
+    }
+    static bool ShowsRacingAnim(From from, NewRaceState state, int pendingResult) {
+        return from == From::GameWin && state == NewRaceState::UnderWay && pendingResult == 1;
+    }
+    static constexpr float kRacingTextScale = 1.8f;
+
     static inline bool hasFirstChargeOpened = false;
     static inline bool hasWeekCardOpened = false;
     static inline bool hasPopedFirstChanged = false;
@@ -85,9 +103,14 @@ class HomePage : public eng::Component {
     eng::Routine AsyncLoadHomeBg(int bgIndex);
     eng::Routine AsyncCheckPopDialog(From from);
     void CheckWeekCardDailyEmail(From from);
+    void CheckBadgeFlyAnim(UI_HomePanel* homePanel);
+    void CheckSavingPotAnim(From from);
+    HomeBoxEffect* PlayBoxEffect(eng::SpritePtr icon, const std::string& text,
+                                 eng::RectTransform* begin, eng::RectTransform* end);
     static void Open(const PanelConfig& panel);
     static void SetActive(eng::GameObject* g, bool active);
 
+    eng::PrefabPtr _pfBoxEffect;
     eng::Image* _rImgBg = nullptr;
     UI_BtnPlay* _uiBtnPlay = nullptr;
     eng::GameObject* _objTest = nullptr;

@@ -9,6 +9,7 @@
 #include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
 #include "core/MyUtils.h"
+#include "data/DataMgr.h"
 #include "data/EmailMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -20,6 +21,7 @@
 #include "meta/home/HomeTabMgr.h"
 #include "meta/home/HorMoveInput.h"
 #include "meta/home/PassiveSV.h"
+#include "meta/journey/JourneyPage.h"
 #include "platform/MyAndroid.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
@@ -74,6 +76,8 @@ void UI_HomePanel::OnShow(PanelDataPtr panelData) {
     m_HomePage = homeObject ? homeObject->GetComponent<HomePage>() : nullptr;
     m_CollectionPage = CreatePage(pf_JourneyPage, m_ObjJourneyPageRoot);
     if (m_HomePage) m_HomePage->Init(this);
+    if (auto* journey = m_CollectionPage ? m_CollectionPage->GetComponent<JourneyPage>() : nullptr)
+        journey->Init();
 
     int index = 0;
     for (eng::GameObject* page : {m_ShopPage, homeObject, m_CollectionPage}) {
@@ -166,8 +170,12 @@ void UI_HomePanel::ShowFreeCoinInShopTip() {
 }
 
 void UI_HomePanel::CheckJournyTabRedPoint() {
-    // The journey rows come with the journey page; without them the point hides.
-    if (_objJourneyTabRedPoint) _objJourneyTabRedPoint->SetActive(false);
+    if (!_objJourneyTabRedPoint) return;
+    UserItemMgr* items = UserItemMgr::Instance();
+    _objJourneyTabRedPoint->SetActive(
+        items && JourneyPage::HasUnclaimedReward(
+                     JourneyPage::dataSource(), DataMgr::GetLevel(),
+                     [items](int target) { return items->JourneyHasClaimed(target); }));
 }
 
 void UI_HomePanel::CheckMenuRedPoint() {
