@@ -247,15 +247,17 @@ TEST_F(JourneyScreen, ThePageShowsRowsClaimsAndBackgrounds) {
     Tap(home->gameObject(), "TabBar/Tab_Journey");
     Frames(30);
 
-    UI_JourneyCell* row15 = nullptr;
+    UI_JourneyCell *row15 = nullptr, *row25 = nullptr;
     UI_JourneyBgCell* bg20 = nullptr;
     for (BaseCell<JourneyItemData>* cell : page->svController()->validCells()) {
         if (!cell->cellData()) continue;
         if (cell->cellData()->targetLevel == 15) row15 = dynamic_cast<UI_JourneyCell*>(cell);
         if (cell->cellData()->targetLevel == 20) bg20 = dynamic_cast<UI_JourneyBgCell*>(cell);
+        if (cell->cellData()->targetLevel == 25) row25 = dynamic_cast<UI_JourneyCell*>(cell);
     }
     ASSERT_TRUE(row15);
     ASSERT_TRUE(bg20);
+    ASSERT_TRUE(row25);
     eng::GameObject* r = row15->gameObject();
     EXPECT_EQ(TextOf(r, "Plate/Level"), "15关");
     EXPECT_EQ(row15->rewardState(), RewardState::FinishUnClaimed);
@@ -276,6 +278,11 @@ TEST_F(JourneyScreen, ThePageShowsRowsClaimsAndBackgrounds) {
     EXPECT_FALSE(Active(r, "Plate/Slot0/Count"));
     Tap(r, "Plate");
     EXPECT_EQ(items->GetCoin(), before + 150);
+    // An unreached row takes no tap.
+    EXPECT_EQ(row25->rewardState(), RewardState::UnFinish);
+    Tap(row25->gameObject(), "Plate");
+    EXPECT_EQ(items->GetCoin(), before + 150);
+    EXPECT_FALSE(items->JourneyHasClaimed(25));
 
     Tap(bg20->gameObject(), "Plate/Btn_Use");
     Frames(5);
@@ -284,6 +291,9 @@ TEST_F(JourneyScreen, ThePageShowsRowsClaimsAndBackgrounds) {
     EXPECT_TRUE(Active(bg20->gameObject(), "Plate/AlreadyUsed"));
     auto* bg = home->homePage()->gameObject()->Find("Bg")->GetComponent<eng::Image>();
     EXPECT_EQ(bg->sprite(), catalog.Find("sprites/bg/bg_1"));
+    // The background in use takes no second tap; it only logs.
+    bg20->Btn_Click();
+    EXPECT_TRUE(log.Contains("===> maybe state error! _bgState:Selected"));
     ASSERT_TRUE(Shot("journey_claimed"));
 }
 

@@ -17,6 +17,20 @@
 #include "engine/ui/Text.h"
 #include "meta/journey/JourneyProgress.h"
 
+namespace {
+const char* BgStateName(BgState state) {
+    switch (state) {
+        case BgState::UnFinish:
+            return "UnFinish";
+        case BgState::Selected:
+            return "Selected";
+        case BgState::UnSelected:
+            return "UnSelected";
+    }
+    return "?";
+}
+}  // namespace
+
 BgState UI_JourneyBgCell::StateFor(int target, int level, int bgId, int selectedBgIndex) {
     if (target >= level) return BgState::UnFinish;
     return bgId == selectedBgIndex ? BgState::Selected : BgState::UnSelected;
@@ -93,8 +107,7 @@ void UI_JourneyBgCell::UpdateUI() {
 
 void UI_JourneyBgCell::Btn_Click() {
     if (_bgState != BgState::UnSelected) {
-        MyLog::Info(
-            eng::StrFormat("===> maybe state error! _bgState:{0}", static_cast<int>(_bgState)));
+        MyLog::Info(eng::StrFormat("===> maybe state error! _bgState:{0}", BgStateName(_bgState)));
         return;
     }
     SoundMgr::Click();
