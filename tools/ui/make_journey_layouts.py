@@ -125,12 +125,13 @@ def journey_page():
 
 
 def box_effect():
-    fx = node("BoxEffect", at(0, 0, 220, 90), [
+    # Narrow enough to land on a button of the left column inside the canvas.
+    fx = node("BoxEffect", at(0, 0, 150, 64), [
         {"type": "CanvasGroup", "alpha": 0},
         {"type": "HomeBoxEffect", "m_imgIcon": "Icon", "m_lbCount": "Count", "m_cg0": "."}], [
         node("Pill", stretch(), [image("sprites/ui/round_white", color="#3A2A1AA0", sliced=True)]),
-        node("Icon", at(-62, 0, 72, 72), [image("sprites/icons/coin")]),
-        node("Count", at(30, 0, 140, 70), [text("+200", 44, "#FFE066")]),
+        node("Icon", at(-46, 0, 50, 50), [image("sprites/icons/coin")]),
+        node("Count", at(20, 0, 100, 56), [text("+200", 34, "#FFE066")]),
     ])
     write("home/BoxEffect", fx)
 
