@@ -267,6 +267,11 @@ TEST_F(JourneyScreen, ThePageShowsRowsClaimsAndBackgrounds) {
     EXPECT_EQ(TextOf(bg20->gameObject(), "Plate/Desc"), "通过第20关解锁.");
     EXPECT_EQ(bg20->bgState(), BgState::UnSelected);
     EXPECT_TRUE(Active(bg20->gameObject(), "Plate/Btn_Use"));
+    // The marker stands on the tag of its row, the background of 20 (the player is past it).
+    ASSERT_EQ(page->meCellIndex(), bg20->cellData()->index);
+    eng::GameObject* me = page->gameObject()->Find("SV/Content/Me");
+    EXPECT_NEAR(me->transform()->position().y,
+                bg20->gameObject()->Find("MeTag")->transform()->position().y, 0.5f);
     ASSERT_TRUE(Shot("journey"));
 
     const int before = items->GetCoin();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/journey/JourneyPage.h"
@@ -14,8 +15,10 @@ float RowFill(int index, int meIndex, float ownFill) {
     return std::clamp(ownFill, 0.0f, 1.0f);
 }
 
-void Show(int index, float ownFill, float rowHeight, eng::Image* fill, eng::RectTransform* meTag) {
-    JourneyPage* page = JourneyPage::Instance();
+void Show(eng::Component* cell, int index, float ownFill, float rowHeight, eng::Image* fill,
+          eng::RectTransform* meTag) {
+    // The row's own page: an old page's rows must not place a new page's marker.
+    JourneyPage* page = cell->gameObject()->GetComponentInParent<JourneyPage>();
     const int meIndex = page ? page->meCellIndex() : -1;
     const float amount = RowFill(index, meIndex, ownFill);
     if (fill) fill->SetFillAmount(amount);

@@ -3,6 +3,7 @@
 // marker's row are full, rows above it empty, and the marker's row shows
 // how far the player has come and carries the marker's tag.
 namespace eng {
+class Component;
 class Image;
 class RectTransform;
 }  // namespace eng
@@ -14,7 +15,8 @@ namespace JourneyProgress {
 float RowFill(int index, int meIndex, float ownFill);
 // Fills the path and, on the marker's row, moves the tag to the fill's
 // height between the row's bottom (-height) and its top (0) and hands it to
-// the page for the marker.
-void Show(int index, float ownFill, float rowHeight, eng::Image* fill, eng::RectTransform* meTag);
+// the page the row lies on, for the marker.
+void Show(eng::Component* cell, int index, float ownFill, float rowHeight, eng::Image* fill,
+          eng::RectTransform* meTag);
 
 }  // namespace JourneyProgress

@@ -54,7 +54,7 @@ void UI_JourneyBgCell::UpdateContent(JourneyItemData& data) {
     const int level = DataMgr::GetLevel();
     const float downY = _rtDownTag ? _rtDownTag->anchoredPosition().y : 0;
     const float upY = _rtUpTag ? _rtUpTag->anchoredPosition().y : 0;
-    JourneyProgress::Show(data.index,
+    JourneyProgress::Show(this, data.index,
                           ProgressFor(level, data.targetLevel, data.height(), downY, upY),
                           data.height(), _imgFgProgress, _rtMeTag);
     const int bgId = BgId();

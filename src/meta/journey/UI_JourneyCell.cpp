@@ -31,7 +31,7 @@ void UI_JourneyCell::UpdateContent(JourneyItemData& data) {
     const int level = DataMgr::GetLevel();
     const int target = data.targetLevel;
     if (_lbLevel) _lbLevel->SetText(eng::StrFormat("{0}关", target));
-    JourneyProgress::Show(data.index, ProgressFor(level, target, data.span), data.height(),
+    JourneyProgress::Show(this, data.index, ProgressFor(level, target, data.span), data.height(),
                           _imgFgProgress, _rtMeTag);
     UserItemMgr* items = UserItemMgr::Instance();
     _rewardState = StateFor(target, level, items && items->JourneyHasClaimed(target));
