@@ -29,17 +29,20 @@ run_game() {  # run_game NAME SCRIPT: one headless run of SCRIPT on the device f
     fi
 }
 
-save_at_level() {  # save_at_level LEVEL: the device's save becomes a player at LEVEL (plain,
-    # not masked), newer than the server's copy so that it goes up
+save_at_level() {  # save_at_level LEVEL [JSON]: the device's save becomes a player at LEVEL
+    # (plain, not masked), newer than the server's copy so that it goes up; the fields of
+    # the JSON object, if given, are added to the record
     local db=$work/device/store.db
     [ -f "$db" ] || { echo "no save store under the device folder"; ls -R "$work/device"; exit 1; }
-    python3 - "$db" "$1" <<'PY' || { echo "could not write the save"; exit 1; }
-import sqlite3, sys
+    python3 - "$db" "$1" "${2:-{\}}" <<'PY' || { echo "could not write the save"; exit 1; }
+import json, sqlite3, sys
+save = {"level": int(sys.argv[2]), "levelEncode": False, "userItemInfo": {}}
+save.update(json.loads(sys.argv[3]))
 db = sqlite3.connect(sys.argv[1])
 row = db.execute("SELECT value FROM kv WHERE key='LocalDataVersion'").fetchone()
 version = int(row[0]) if row else 0
 db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('TripleGameData', ?)",
-           ('{"level":%d,"levelEncode":false,"userItemInfo":{}}' % int(sys.argv[2]),))
+           (json.dumps(save),))
 db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('LocalDataVersion', ?)", (version + 10,))
 db.commit()
 PY

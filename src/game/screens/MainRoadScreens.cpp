@@ -46,6 +46,7 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_ComingSoon.h"
 #include "meta/home/UI_HomePanel.h"
+#include "meta/racing/RacingScreens.h"
 #include "meta/redeem/UI_RedeemCodeDialog.h"
 #include "meta/savingpot/UI_SavingPot.h"
 #include "meta/shop/UI_SendGoodResultDialog.h"
@@ -104,6 +105,7 @@ void MainRoadScreens::Register() {
     r.Register<UI_EndlessItem>("UI_EndlessItem");
     r.Register<UI_AddToDesktop>("UI_AddToDesktop");
     r.Register<UI_AddToMyApp>("UI_AddToMyApp");
+    RacingScreens::Register();
 }
 
 void MainRoadScreens::InstallHooks() {

@@ -15,6 +15,7 @@
 #include "data/DataMgr.h"
 #include "data/EmailMgr.h"
 #include "data/EndlessMgr.h"
+#include "data/RacingMgr.h"
 #include "data/SavingPotMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_HomePanel.h"
+#include "meta/racing/RacingScreens.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
 #include "ui/ToastMgr.h"
@@ -57,9 +59,8 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     SetActive(_objSavingPot, pot && pot->activityEnable());
     SetActive(_objEndless, endless && endless->activityEnable());
     CheckEndlessRedPoint();
-    // The racing comes with its feature; until then its gate reads as closed.
     SetActive(_objTest, false);
-    SetActive(_objRacing, false);
+    SetActive(_objRacing, RacingMgr::Instance() && RacingMgr::Instance()->IsOpen());
     SetActive(_objRacingRedPoint, false);
     SetActive(_objDailyReward, level >= DontDestroy::onlineConfig().dailyRewardStartLevel);
 
@@ -207,8 +208,10 @@ void HomePage::Btn_Play() {
 
 void HomePage::Btn_Racing() {
     SoundMgr::Click();
-    // The race state comes with the racing feature; until then it is unknown.
-    MyLog::Error("===>_raceState is unknow!");
+    RacingMgr* racing = RacingMgr::Instance();
+    if (!racing || !_uiHomePanel) return;
+    _raceState = racing->Check(_uiHomePanel->GetFrom());
+    RacingScreens::OpenFor(_raceState);
 }
 void HomePage::Btn_SavingPot() {
     Open(UIConfig::UI_SavingPot);

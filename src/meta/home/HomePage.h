@@ -128,5 +128,6 @@ class HomePage : public eng::Component {
 
     UI_HomePanel* _uiHomePanel = nullptr;
     bool _lastShowDialog = false;
+    NewRaceState _raceState = NewRaceState::Unknow;
     eng::EventToken _bgToken = 0, _endlessToken = 0;
 };
