@@ -2,6 +2,7 @@
 // the race state, the climb and fall of a pending result, the prize paid
 // once per race, the matching screen joining the race, the cool-down and the
 // finished notice.
+#include "assets/SpriteMgr.h"
 #include "core/DontDestroy.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/ScreenFixture.h"
@@ -68,9 +69,18 @@ class RacingScreen : public ScreenTest {
         eng::WallClock::Advance(30 * kMin);
         race().personList = kField;
         race().lastPassedPersonCount = kField.back();
+        // The frames and avatars, so that the screenshots show the heads.
+        sprites = eng::GameObject::Find("DontDestroy", true)->AddComponent<SpriteMgr>();
+        for (int i = 1; i <= 4; ++i)
+            catalog.Load<eng::Sprite>("sprites/race/race_border_" + std::to_string(i),
+                                      [this](eng::SpritePtr sp) {
+                                          sprites->_spRaceBorderArray.push_back(std::move(sp));
+                                      });
+        Frames(3);
     }
     void TearDown() override { DontDestroy::ResetStatics(); }
     RaceInfo& race() { return data().raceInfo; }
+    SpriteMgr* sprites = nullptr;
 
     UI_RacingUnderWay* OpenBoard(int result) {
         return Open<UI_RacingUnderWay>(UIConfig::UI_RacingUnderWay,
