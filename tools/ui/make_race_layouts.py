@@ -148,8 +148,8 @@ def racing_under_way():
 def racing_win():
     p = panel(660, 980, [
         title("恭喜完成竞速", 450),
-        node("Coin", at(-90, 320, 100, 100), [image("sprites/icons/coin")]),
-        label("CoinCount", 40, 320, 200, 80, "0", 56, "#E07B00", "MiddleLeft"),
+        node("Coin", at(-70, 320, 100, 100), [image("sprites/icons/coin")]),
+        label("CoinCount", 80, 320, 200, 80, "0", 56, "#E07B00", "MiddleLeft"),
         label("Desc", 0, 230, 580, 50, "", 30),
         node("Heads", at(0, -40, 560, 440), children=[head("Player", 0, 0, 92, "Panel/Heads")]),
         button("Btn_OK", 0, -380, 320, 100, "sprites/ui/btn_green", "Btn_Close", "确定", 40),
