@@ -4,6 +4,7 @@
 // finished notice.
 #include "assets/SpriteMgr.h"
 #include "core/DontDestroy.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/ScreenFixture.h"
 #include "meta/racing/RaceHead.h"
@@ -269,6 +270,7 @@ TEST_F(RacingScreen, CoolDownCountsDownAndClosesItselfAfterThirtyMinutes) {
     Frames(30);
     EXPECT_EQ(TextOf(cd->gameObject(), "Panel/Time"),
               MyTimeUtils::FormatSeconds_ForActivity(20 * 60));
+    EXPECT_FLOAT_EQ(cd->gameObject()->GetComponent<eng::CanvasGroup>()->alpha, 1);  // opened
     ASSERT_TRUE(Shot("race_cd"));
     eng::WallClock::Advance(20 * kMin - 1000);
     Frames(70);

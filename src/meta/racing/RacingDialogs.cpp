@@ -42,8 +42,8 @@ void UI_RacingReset::Describe(eng::ComponentFields& f) {
 
 void UI_RacingCD::OnShow(PanelDataPtr panelData) {
     UIPanel::OnShow(std::move(panelData));
+    StopAllRoutines();  // the countdown of an earlier show
     ShowAime(nullptr, 0);
-    StopAllRoutines();
     const int64_t endMs = RacingMgr::raceInfo().lastFailedTimeMs + RacingMgr::kRaceCDTimeMs;
     MyBehaviourExt::RepeatRun(this, 1.0f, [this, endMs] { Tick(endMs); });
 }
