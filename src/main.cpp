@@ -30,6 +30,7 @@
 #include "game/LevelStart.h"
 #include "game/screens/MainRoadScreens.h"
 #include "meta/journey/JourneyScreens.h"
+#include "meta/rank/RankScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     MainRoadScreens::Register();
     ShopScreens::Register();
     JourneyScreens::Register();
+    RankScreens::Register();
     MainRoadScreens::InstallHooks();
     return RunGame(cl);
 }

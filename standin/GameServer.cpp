@@ -226,9 +226,17 @@ Reply GameServer::RankAward(const eng::JsonReader& body) {
         eng::Json board = Board(openId, "week", province, lastWeek);
         rank = board["selfRank"].get<int>();
     }
+    // Last week's place pays once: the first ask after it closed says so.
+    bool waiting = false;
+    if (rank > 0) {
+        ctx_.db.Prepare("INSERT OR IGNORE INTO rank_awards (openid, week) VALUES (?1, ?2)")
+            .Bind(openId, lastWeek)
+            .Run();
+        waiting = ctx_.db.Changes() > 0;
+    }
     eng::Json reply = Code(kSuccess);
     eng::Json& week = reply["award"]["week"];
-    week["value"] = rank > 0 ? 1 : 0;
+    week["value"] = waiting ? 1 : 0;
     week["rank"] = rank;
     week["time"] = eng::LocalWeekStartMs(ctx_.Now()) - eng::kMsPerWeek;  // last week's Monday
     return Reply::Of(reply);

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/UrlEncoding.h"
+#include "standin/RankSeed.h"
 
 namespace standin {
 
@@ -18,6 +20,10 @@ std::unique_ptr<Services> Services::Open(ServicesConfig config, std::string* err
     if (!db) return nullptr;
     std::unique_ptr<Services> services(new Services(std::move(config), std::move(db)));
     services->SeedOnce();
+    if (services->config_.seedRankedPlayers) {
+        const int64_t now = ServiceContext{*services->db_, services->config_}.Now();
+        RankSeed::Ensure(*services->db_, eng::LocalWeekIndex(now), eng::LocalWeekStartMs(now));
+    }
     return services;
 }
 

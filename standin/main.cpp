@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     config.dataDir = eng::Settings().DataDir() + "/services";
     config.remoteConfigFile = LUMORO_STANDIN_DIR "/remote_config.json";
     config.seedFile = LUMORO_STANDIN_DIR "/seed.json";
+    config.seedRankedPlayers = true;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help") {

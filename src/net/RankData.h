@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/BaseSVData.h"
+
 // The avatar and frame of a ranking row. Travels as JSON text inside the
 // string member "addData".
 struct AddData {
@@ -12,8 +14,8 @@ struct AddData {
     int headBorderId = 1;
 };
 
-// One row of a board.
-struct RankItemData {
+// One row of a board; every row of a ranking list is 120 high.
+struct RankItemData : BaseSVData {
     std::string avatarUrl;
     std::string name;
     int rank = 0;  // 1-based place
@@ -32,7 +34,7 @@ struct RankItemData {
           headBorderId(headBorderId_) {}
 
     static constexpr float kRowHeight = 120;
-    float GetHeight() const { return kRowHeight; }
+    float height() const override { return kRowHeight; }
 };
 
 struct RankData {

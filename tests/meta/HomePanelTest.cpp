@@ -108,10 +108,14 @@ TEST_F(HomeScreen, ActivityButtonsFollowTheirWindowsAndRedPoints) {
 TEST_F(HomeScreen, ButtonsOfLaterScreensOpenNothingYet) {
     UI_HomePanel* home = OpenHome();
     ASSERT_TRUE(home);
+    Tap(home->homePage()->gameObject(), "Btn_YXQ");
+    Frames(5);
+    EXPECT_TRUE(log.Contains("UI_YXQDialog"));
+    EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_YXQDialog), nullptr);
+    // The rankings are here: their button opens them.
     Tap(home->homePage()->gameObject(), "Btn_Rank");
     Frames(5);
-    EXPECT_TRUE(log.Contains("UI_RankDialog"));
-    EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_RankDialog), nullptr);
+    EXPECT_NE(ui->GetPanel<UIPanel>(UIConfig::UI_RankDialog), nullptr);
 }
 
 }  // namespace

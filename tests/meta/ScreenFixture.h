@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/MainRoadScreens.h"
 #include "meta/journey/JourneyScreens.h"
+#include "meta/rank/RankScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "ui/ServiceComponents.h"
 #include "ui/ToastMgr.h"
@@ -31,6 +32,7 @@ class ScreenTest : public ServicesTest {
         MainRoadScreens::Register();
         ShopScreens::Register();
         JourneyScreens::Register();
+        RankScreens::Register();
         MainRoadScreens::InstallHooks();
         eng::Display::Options o;
         o.headless = true;

@@ -19,6 +19,7 @@ class ServicesTest : public ::testing::Test {
     // Wednesday 2025-06-04 12:00 local.
     int64_t now = eng::FromLocalDateTime({2025, 6, 4, 12, 0, 0, 0});
     std::unique_ptr<standin::Services> services;
+    bool seedRankedPlayers = false;  // set before Reopen()
 
     void SetUp() override { Reopen(); }
 
@@ -30,6 +31,7 @@ class ServicesTest : public ::testing::Test {
         config.remoteConfigFile = LUMORO_SOURCE_DIR "/standin/remote_config.json";
         config.seedFile = LUMORO_SOURCE_DIR "/standin/seed.json";
         config.nowLocalMs = [this] { return now; };
+        config.seedRankedPlayers = seedRankedPlayers;
         std::string error;
         services = standin::Services::Open(config, &error);
         ASSERT_TRUE(services) << error;
