@@ -35,8 +35,8 @@ std::string Board(const std::string& tag, int rows, int selfRank, int selfScore)
 class RankScreen : public ScreenTest {
   protected:
     void SetUp() override {
-        eng::Settings::Instance().Set(eng::setting::kGameServerUrl, "https://game.test/api");
-        eng::Settings::Instance().Set(eng::setting::kPlatformKey, "aw679");
+        eng::Settings::Instance().Set(setting::kGameServerUrl, "https://game.test/api");
+        eng::Settings::Instance().Set(setting::kPlatformKey, "aw679");
         transport = std::make_shared<FakeTransport>();
         HttpTransport::SetCurrent(transport);
         ScreenTest::SetUp();
