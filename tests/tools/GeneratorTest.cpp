@@ -66,11 +66,38 @@ TEST(Generator, ElementsOnlyFromTheirTutorialAndOnlyWhenBuilt) {
     std::optional<GeneratedLevel> early = a.Generate(60);
     ASSERT_TRUE(early);
     EXPECT_FALSE(HasDoorKind(early->config, LevelExitProp::Automatic));
-    // Built, but a kind the generator cannot place yet: its level is plain.
-    ElementSchedule moving({Element::MoveDoor});
-    std::optional<GeneratedLevel> moved = LevelGenerator(moving, options).Generate(220);
-    ASSERT_TRUE(moved);
-    EXPECT_FALSE(HasDoorKind(moved->config, LevelExitProp::MoveDoor));
+}
+
+// The colour-and-size door is taught at level 1311, which plays lv_320: that
+// stored level carries it, and no other stored level does.
+TEST(Generator, ATutorialBeyondTheStoredLevelsIsOnTheFileItPlays) {
+    GeneratorOptions options;
+    options.attempts = 4;
+    ElementSchedule schedule({Element::ColorSizeDoor});
+    EXPECT_EQ(schedule.IntroducedAt(320), &schedule.Info(Element::ColorSizeDoor));
+    EXPECT_TRUE(schedule.Available(1290).empty());
+    LevelGenerator generator(schedule, options);
+    std::optional<GeneratedLevel> stored = generator.Generate(320);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(HasDoorKind(stored->config, LevelExitProp::SizeColorChange));
+    std::optional<GeneratedLevel> next = generator.Generate(321);
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(HasDoorKind(next->config, LevelExitProp::SizeColorChange));
+}
+
+// Joined kinds come only after both of their parts were taught, never on a
+// tutorial level, and each is a kind the format knows.
+TEST(ElementSchedule, JoinedKindsFollowTheirParts) {
+    const ElementSchedule& schedule = ElementSchedule::Current();
+    for (const ElementInfo& e : schedule.All()) {
+        EXPECT_TRUE(schedule.Supported(e.element)) << e.name;
+        if (e.Taught()) continue;
+        EXPECT_EQ(schedule.IntroducedAt(e.firstLevel), nullptr) << e.name;
+        for (Element part : e.parts) {
+            EXPECT_TRUE(schedule.Info(part).Taught()) << e.name;
+            EXPECT_GT(e.firstLevel, schedule.Info(part).firstLevel) << e.name;
+        }
+    }
 }
 
 TEST(DifficultyCurve, RhythmAndGrowth) {

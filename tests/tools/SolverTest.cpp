@@ -83,6 +83,35 @@ TEST(Solver, MakesRoomWhenNoBoxCanLeave) {
     EXPECT_TRUE(Wins(level, r));
 }
 
+// The game counts a move at every drop: a bent drag, let go at each corner,
+// is as many moves as it has stretches.
+TEST(Solver, CountsEveryDropAsAMove) {
+    LevelConfig level = BuildSketch(*HandLevel(9, ElementSchedule(std::vector<Element>{})));
+    SolveResult r = SolveLevel(level, "lv_9");
+    ASSERT_TRUE(r.Solved()) << r.why;
+    int drops = 0;
+    for (const SolutionMove& m : r.moves) drops += m.Drops();
+    EXPECT_EQ(r.steps, drops);
+    EXPECT_GT(r.steps, static_cast<int>(r.moves.size()));  // some drag bends
+}
+
+// Dragging a linked pair until the partner touches its door: the partner is
+// the box that leaves, and the move says so.
+TEST(Solver, NamesTheLinkedPartnerThatLeaves) {
+    LevelSketch s{.rows = {"....", ".ab.", "...."},
+                  .boxes = {{'a', C::RED, LevelBoxProp::Link}, {'b', C::PINK, LevelBoxProp::Link}},
+                  .doors = {{D::Right, 1, C::PINK, 1}, {D::Left, 1, C::RED, 1}},
+                  .links = {{'a', 'b'}}};
+    LevelConfig level = BuildSketch(s);
+    SolveResult r = SolveLevel(level, "pair");
+    ASSERT_TRUE(r.Solved()) << r.why;
+    const SolutionMove& first = r.moves.front();
+    EXPECT_EQ(first.box, 0);
+    EXPECT_EQ(first.leavers, (std::vector<int>{1}));
+    EXPECT_NE(DescribeMove(first).find(", box 1 leaves"), std::string::npos) << DescribeMove(first);
+    EXPECT_TRUE(Wins(level, r));
+}
+
 TEST(Solver, SaysWhyThereIsNoWin) {
     struct Case {
         const char* name;

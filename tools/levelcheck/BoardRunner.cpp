@@ -1,13 +1,11 @@
 #include "levelcheck/BoardRunner.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "game/model/SimpleExitProps.h"
 
 namespace {
-
-// Steps a straight stretch of a drag may take before we call it stuck: far
-// more than the slowest glide needs (0.05 cells a step near a blocked corner).
-constexpr int kMaxStepsPerStretch = 600;
-constexpr float kArrived = 0.01f;
 
 bool Fail(std::string* why, std::string text) {
     if (why) *why = std::move(text);
@@ -18,6 +16,11 @@ bool Fail(std::string* why, std::string text) {
 
 BoardRunner::BoardRunner(const LevelConfig& config, const std::string& name)
     : game_(std::make_unique<BoardGame>(config, name, static_cast<IBoardView*>(this))) {}
+
+BoardRunner::BoardRunner(const BoardRunner& other)
+    : IBoardView(other),
+      game_(std::make_unique<BoardGame>(*other.game_, static_cast<IBoardView*>(this))),
+      elapsed_(other.elapsed_) {}
 
 BoardRunner::~BoardRunner() {
     // The game must not call back into a half-destroyed view.
@@ -36,43 +39,71 @@ void BoardRunner::Wait(float seconds) {
     }
 }
 
-int BoardRunner::BoxesLeft() const {
-    int left = 0;
-    for (const auto& b : Data().Boxes) left += b->IsExit() ? 1 : 0;
-    return left;
-}
-
-bool BoardRunner::Play(const SolutionMove& move, std::string* why) {
+bool BoardRunner::Play(const SolutionMove& move, std::string* why, std::vector<int>* left) {
     BoardGame& g = *game_;
     if (move.path.empty()) return Fail(why, "empty path");
-    if (!g.SelectBox(CellCentre(move.grab)) || g.Held().front().box != move.box)
-        return Fail(why, DescribeMove(move) + ": the box cannot be picked up");
-    const BoardBox& box = *g.Data().Boxes[move.box];
-    const int leftBefore = BoxesLeft();
-    std::vector<size_t> corners = move.Corners();
-    if (corners.empty()) corners.push_back(0);  // a box that leaves where it stands
-    for (size_t k : corners) {
-        BoardPoint target = CellCentre(move.path[k]);
-        BoardPoint pointer = move.PointerAt(k);
-        // One step at least: the game tests for leaving only after a step.
-        for (int n = 0; n < kMaxStepsPerStretch && g.IsSelect(); ++n) {
-            g.DragStep(pointer, kStepSeconds);
+    auto& boxes = g.Data().Boxes;
+    const BoardBox& box = *boxes[move.box];
+    std::vector<bool> goneBefore;
+    for (const auto& b : boxes) goneBefore.push_back(b->IsExit());
+    // The move as a value, dragged the way the script player drags it: the
+    // pointer runs from the touched cell to the drop in a fixed time, lets
+    // go, rests, and touches the box again where it now stands.
+    const Vec2i start = move.path.front();
+    Vec2i from = start;
+    for (Vec2i stop : move.Value().Stops()) {
+        const Vec2i grab = move.grab + (from - start);
+        if (!g.SelectBox(CellCentre(grab)) || g.Held().front().box != move.box)
+            return Fail(why, DescribeMove(move) + ": the box cannot be picked up at (" +
+                                 std::to_string(grab.x) + "," + std::to_string(grab.y) + ")");
+        const BoardPoint a = CellCentre(grab), b = CellCentre(move.grab + (stop - start));
+        const Vec2i d = stop - from;
+        const float seconds =
+            kDragBase + kDragPerCell * static_cast<float>(std::abs(d.x) + std::abs(d.y));
+        const int steps = std::max(1, static_cast<int>(std::lround(seconds / kStepSeconds)));
+        for (int n = 1; n <= steps; ++n) {
+            // The game tests for leaving only after a step, so there is one at least.
+            if (g.IsSelect())
+                g.DragStep(a + (b - a) * (static_cast<float>(n) / steps), kStepSeconds);
             Tick(kStepSeconds);
-            if ((box.Position - target).Length() < kArrived) break;
         }
-        if (!g.IsSelect()) break;
-        if ((box.Position - target).Length() >= kArrived)
+        const bool held = g.IsSelect();
+        g.OnPointUp();
+        Settle();
+        if (held && box.Pos != stop)
             return Fail(why, DescribeMove(move) + ": the box does not follow the pointer");
+        Wait(kDropPause);
+        from = stop;
+        if (!held) break;  // a box left: the drag ended there
     }
-    g.OnPointUp();
-    Settle();
+    std::vector<int> gone;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->IsExit() && (i >= goneBefore.size() || !goneBefore[i]))
+            gone.push_back(static_cast<int>(i));
+    if (left) *left = gone;
     // A linked partner may be the one that leaves; the touched box then stays.
-    const bool someLeft = BoxesLeft() > leftBefore;
-    if (move.leaves != someLeft)
-        return Fail(why,
-                    DescribeMove(move) + (someLeft ? ": a box left on the way" : ": no box left"));
+    if (move.leaves != !gone.empty())
+        return Fail(
+            why, DescribeMove(move) + (gone.empty() ? ": no box left" : ": a box left on the way"));
+    if (!move.leavers.empty() && move.leavers != gone)
+        return Fail(why, DescribeMove(move) + ": other boxes left");
     if (box.Pos != move.path.back())
         return Fail(why, DescribeMove(move) + ": the box ended elsewhere");
+    return true;
+}
+
+bool BoardRunner::PlayValue(const SolutionMove& move, std::string* why, std::vector<int>* left) {
+    // The clock runs while the player drags, before the box gets there.
+    Wait(move.DragSeconds() - kDropPause);
+    if (Failed()) return Fail(why, DescribeMove(move) + ": the level failed meanwhile");
+    MovePlayed played = game_->PlayMove(move.Value());
+    Settle();
+    if (left) *left = played.left;
+    if (!played.ok) return Fail(why, DescribeMove(move) + ": the board refuses the move");
+    if (move.leaves != !played.left.empty())
+        return Fail(why, DescribeMove(move) +
+                             (played.left.empty() ? ": no box left" : ": a box left on the way"));
+    Wait(kDropPause);
     return true;
 }
 

@@ -17,7 +17,9 @@ class BoardRunner : private IBoardView {
     // Throws LevelFormatError when the board model refuses the level.
     BoardRunner(const LevelConfig& config, const std::string& name);
     ~BoardRunner() override;
-    BoardRunner(const BoardRunner&) = delete;
+    // A copy of a settled board, cheap beside building the level again and
+    // replaying the moves that led here.
+    BoardRunner(const BoardRunner& other);
     BoardRunner& operator=(const BoardRunner&) = delete;
 
     BoardGame& Game() { return *game_; }
@@ -27,14 +29,19 @@ class BoardRunner : private IBoardView {
     // Seconds of play so far, as the countdown saw them.
     float Elapsed() const { return elapsed_; }
 
-    // Plays one move; false (with the reason) when the board did something
-    // else than the move expects.
-    bool Play(const SolutionMove& move, std::string* why = nullptr);
+    // Plays one move, letting go at each of its corners; false (with the
+    // reason) when the board did something else than the move expects.
+    // `left` gets the boxes that left during it.
+    bool Play(const SolutionMove& move, std::string* why = nullptr,
+              std::vector<int>* left = nullptr);
+    // Plays one move as a value through the board model (no pointer), then
+    // lets the clock run as long as the drag would have taken.
+    bool PlayValue(const SolutionMove& move, std::string* why = nullptr,
+                   std::vector<int>* left = nullptr);
     // Lets the level clock run, a frame at a time.
     void Wait(float seconds);
 
   private:
-    int BoxesLeft() const;
     void Tick(float seconds);
     void Settle();
     void OnBoxLeave(BoardExit& exit, BoardBox& box) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -44,7 +45,10 @@ FileCheck CheckOne(const std::string& file, const SolverLimits& limits) {
         return check;
     }
     check.loaded = true;
+    check.board = Summarise(level);
+    const auto start = std::chrono::steady_clock::now();
     check.result = SolveLevel(level, file, limits);
+    check.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return check;
 }
 

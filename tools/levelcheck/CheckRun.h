@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/BoardSummary.h"
 #include "levelcheck/LevelSolver.h"
 
 struct FileCheck {
@@ -12,6 +13,8 @@ struct FileCheck {
     bool loaded = false;  // the loader's checks passed
     SolveResult result;   // when loaded
     std::string loadError;
+    BoardSummary board;  // when loaded
+    double seconds = 0;  // the proof's own time
     bool Passed() const { return loaded && result.Solved(); }
 };
 

@@ -53,7 +53,8 @@ class Search {
   private:
     bool Dfs();
     bool Commit(const SolutionMove& move);
-    void Undo();
+    // The board before the last commit comes back.
+    void Undo(std::unique_ptr<BoardRunner> before);
     bool Exits(std::vector<GroupMove>& exits, bool firstOnly);
     bool FindFreeing(int depth, std::vector<SolutionMove>& sequence);
     uint64_t Signature();
@@ -87,22 +88,20 @@ bool Search::Exits(std::vector<GroupMove>& exits, bool firstOnly) {
 bool Search::Commit(const SolutionMove& move) {
     board_->Wait(limits_.thinkSeconds);
     std::string why;
+    std::vector<int> left;
     // A level that fails meanwhile (the countdown) is a dead end, not a disagreement.
-    if (!board_->Play(move, &why) && !board_->Failed()) {
+    if (!board_->PlayValue(move, &why, &left) && !board_->Failed()) {
         fault_ = "the drag disagrees with the search: " + why;
         return false;
     }
     path_.push_back(move);
+    path_.back().leavers = std::move(left);  // the boxes that really left
     return true;
 }
 
-void Search::Undo() {
+void Search::Undo(std::unique_ptr<BoardRunner> before) {
     path_.pop_back();
-    board_ = std::make_unique<BoardRunner>(level_, name_);
-    for (const SolutionMove& m : path_) {
-        board_->Wait(limits_.thinkSeconds);
-        board_->Play(m);
-    }
+    board_ = std::move(before);
 }
 
 uint64_t Search::Signature() {
@@ -275,10 +274,11 @@ bool Search::Dfs() {
     Exits(exits, greedy_);
     if (!exits.empty()) {
         for (const GroupMove& o : exits) {
+            auto before = std::make_unique<BoardRunner>(*board_);
             if (!Commit(o.move)) return false;
             if (Dfs()) return true;
             if (gaveUp_ || !fault_.empty()) return false;
-            Undo();
+            Undo(std::move(before));
         }
         return false;
     }
@@ -290,11 +290,12 @@ bool Search::Dfs() {
         return false;
     }
     size_t mark = path_.size();
+    auto before = std::make_unique<BoardRunner>(*board_);
     for (const SolutionMove& m : sequence)
         if (!Commit(m)) return false;
     if (Dfs()) return true;
     while (path_.size() > mark + 1) path_.pop_back();
-    if (!gaveUp_ && fault_.empty()) Undo();
+    if (!gaveUp_ && fault_.empty()) Undo(std::move(before));
     return false;
 }
 
@@ -340,6 +341,7 @@ SolveResult Search::Run() {
     result_.outcome = SolveResult::Outcome::Solved;
     result_.moves = path_;
     result_.playSeconds = replay.Elapsed();
+    result_.steps = replay.Data().OperationSteps;
     return result_;
 }
 

@@ -23,8 +23,9 @@ struct SolverLimits {
 struct SolveResult {
     enum class Outcome { Solved, NoSolution, GaveUp, Refused };
     Outcome outcome = Outcome::GaveUp;
-    std::string why;  // for every outcome but Solved
-    std::vector<SolutionMove> moves;
+    std::string why;                  // for every outcome but Solved
+    std::vector<SolutionMove> moves;  // drags; each lets go at its corners
+    int steps = 0;                    // moves as the game counts them (one a drop), from the replay
 
     // What the search saw, for the difficulty measure.
     int nodes = 0;          // boards searched

@@ -3,30 +3,25 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace {
-
-constexpr double kSecondsPerCell = 0.3;
-constexpr double kPause = 0.3;
-
-}  // namespace
-
-std::string ReplayScript(const std::vector<SolutionMove>& moves) {
+std::string ReplayScript(const std::vector<SolutionMove>& moves, float thinkSeconds) {
     std::ostringstream out;
-    out << "# " << moves.size() << " moves found by levelcheck\n";
+    int drops = 0;
+    for (const SolutionMove& m : moves) drops += m.Drops();
+    out << "# " << drops << " moves (" << moves.size() << " drags) found by levelcheck\n";
     out << "wait 0.5\n";  // the board is built and the camera fitted
     for (const SolutionMove& m : moves) {
         out << "# " << DescribeMove(m) << '\n';
-        auto pointer = [&](size_t k) { return m.grab + (m.path[k] - m.path.front()); };
-        std::vector<size_t> corners = m.Corners();
-        if (corners.empty()) corners.push_back(0);  // leaves where it stands
-        size_t from = 0;
-        for (size_t to : corners) {
-            Vec2i a = pointer(from), b = pointer(to);
+        out << "wait " << thinkSeconds << '\n';
+        // The move as a value: one drag a drop, from where the box was let go.
+        Vec2i from = m.path.front();
+        for (Vec2i stop : m.Value().Stops()) {
+            Vec2i a = m.grab + (from - m.path.front());
+            Vec2i b = m.grab + (stop - m.path.front());
+            from = stop;
             int cells = std::abs(b.x - a.x) + std::abs(b.y - a.y);
             out << "drag-cells " << a.x << ' ' << a.y << ' ' << b.x << ' ' << b.y << ' '
-                << 0.2 + kSecondsPerCell * cells << '\n';
-            out << "wait " << kPause << '\n';
-            from = to;
+                << kDragBase + kDragPerCell * static_cast<float>(cells) << '\n';
+            out << "wait " << kDropPause << '\n';
         }
     }
     out << "wait 2\n";

@@ -8,4 +8,5 @@
 
 #include "levelcheck/SolutionMove.h"
 
-std::string ReplayScript(const std::vector<SolutionMove>& moves);
+// `thinkSeconds`: the pause before each move, as the proof took it.
+std::string ReplayScript(const std::vector<SolutionMove>& moves, float thinkSeconds);

@@ -18,6 +18,7 @@ struct LevelPlan {
     int maxBoxCells = 2;      // largest box shape, in cells
     float timeFactor = 3.0f;  // countdown = estimated player time x this
     float score = 0;          // the measure a level of this plan should reach
+    bool lesson = false;      // a tutorial's level: a small board around its element
 };
 
 LevelPlan PlanLevel(int level);

@@ -34,14 +34,42 @@ enum class Element {
     AddTime,
     ColorChange,
     MoveBarrier,
+    ColorSizeDoor,
+    // Kinds that join two elements: no tutorial of their own, they come once
+    // both parts have been taught.
+    FrozenStarDoor,
+    AutomaticStarDoor,
+    DoubleFrozen,
+    ArrowFrozen,
+    ArrowStar,
+    DoubleChain,
+    ArrowKey,
+    ArrowBomb,
+    ArrowScissors,
+    DoubleRope,
+    ArrowGray,
+    RopeGray,
+    ChainGray,
+    ArrowHide,
+    ArrowCountingBomb,
+    AddTimeRope,
+    AddTimeChain,
 };
 
 struct ElementInfo {
     Element element;
-    int firstLevel;  // the level whose tutorial introduces it
+    // The player level whose tutorial introduces it; for a joined kind, the
+    // first level after both parts were taught.
+    int firstLevel;
     const char* name;
     std::vector<LevelBoxProp> boxKinds;  // every kind it needs built
     std::vector<LevelExitProp> doorKinds;
+    std::vector<Element> parts;  // the taught elements a joined kind is made of
+    // The stored level file the tutorial level plays: the level itself up to
+    // the last stored level, the mapped file above it (1311 plays lv_320).
+    int boardLevel = 0;
+
+    bool Taught() const { return parts.empty(); }
 };
 
 class ElementSchedule {
@@ -54,9 +82,9 @@ class ElementSchedule {
     const std::vector<ElementInfo>& All() const;
     const ElementInfo& Info(Element e) const;
     bool Supported(Element e) const;
-    // Elements a level may use: introduced at or before it and supported.
+    // Elements a stored level may use: introduced at or before it and supported.
     std::vector<Element> Available(int level) const;
-    // The element whose tutorial is this level, when it is supported.
+    // The element whose tutorial plays this stored level, when it is supported.
     const ElementInfo* IntroducedAt(int level) const;
 
   private:

@@ -6,6 +6,7 @@
 
 #include "game/model/ShapeCatalog.h"
 #include "levelcheck/BoardRunner.h"
+#include "levelcheck/BoardSummary.h"
 #include "levelgen/LevelSketch.h"
 
 namespace {
@@ -63,6 +64,22 @@ class Draft {
     void ConvertDoors(LevelExitProp kind, int count, int maxValue);
     void AddCrates(int type);
     void AddBoxKinds();
+    template <class Between, class AxisThen, class Range>
+    void AddJoinedKinds(Between between, AxisThen axisThen, Range range);
+    void AddDoorKinds();
+    template <class F>
+    int Some(LevelBoxProp kind, F values, int count);
+    int SomeCount();
+    std::optional<int> ArrowAxis(const LevelBoxConfig& b);
+    std::optional<int> InnerColour(const LevelBoxConfig& b);
+    std::optional<int> StarDoorFor(const LevelBoxConfig& b);
+    int CountKind(std::initializer_list<LevelBoxProp> kinds) const;
+    int Keys();
+    std::vector<int> Scissors();
+    void Grey(LevelBoxProp kind, std::vector<int> values);
+    std::vector<GameColor> OtherColours(GameColor not_) const;
+    std::vector<size_t> PlainDoors(int minWidth);
+    int SizeValue(int width);
 
     const LevelPlan& plan_;
     Rng& rng_;
@@ -70,6 +87,8 @@ class Draft {
     LevelConfig c_;
     std::vector<GameColor> colours_;
     std::vector<std::vector<int>> owner_;  // board cell -> box index, -1 free
+    std::vector<const BoxShape*> shapes_;  // shapes the plan allows
+    std::vector<int> cut_;                 // colours the scissors on the board cut
 };
 
 bool Draft::Connected() const {
@@ -175,7 +194,7 @@ bool Draft::PlaceBox(GameColor colour, const std::vector<const BoxShape*>& shape
 }
 
 void Draft::PlaceBoxes() {
-    std::vector<const BoxShape*> shapes;
+    std::vector<const BoxShape*>& shapes = shapes_;
     for (const BoxShape& s : ShapeCatalog::Get().Shapes())
         if (static_cast<int>(s.cells.size()) <= plan_.maxBoxCells) shapes.push_back(&s);
     const int cells = plan_.columns * plan_.rows;
@@ -273,93 +292,325 @@ void Draft::AddCrates(int type) {
     }
 }
 
+using Values = std::optional<std::vector<int>>;
+
+// Turns up to `count` plain boxes of a colour into `kind`, each with the
+// values `values` gives it (none: that box is not fit for the kind).
+template <class F>
+int Draft::Some(LevelBoxProp kind, F values, int count) {
+    int made = 0;
+    for (int tries = 0; made < count && tries < 40; ++tries) {
+        LevelBoxConfig& b =
+            c_.boxes[static_cast<size_t>(Uniform(rng_, 0, int(c_.boxes.size()) - 1))];
+        if (b.propType != LevelBoxProp::Normal || b.color == GameColor::GRAY) continue;
+        Values v = values(b);
+        if (!v) continue;
+        b.propType = kind;
+        b.propValue = *v;
+        ++made;
+    }
+    return made;
+}
+
+int Draft::SomeCount() {
+    return Uniform(rng_, 1, 2 + plan_.level / 300);
+}
+
+// Along x leaves by the side doors only, along y by the top and bottom.
+std::optional<int> Draft::ArrowAxis(const LevelBoxConfig& b) {
+    const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
+    std::vector<int> axes;
+    for (const LevelExitConfig& e : c_.exits)
+        if (e.color == b.color) {
+            if (Horizontal(e.direction) && s.size.x <= e.width) axes.push_back(2);
+            if (!Horizontal(e.direction) && s.size.y <= e.width) axes.push_back(1);
+        }
+    if (axes.empty()) return std::nullopt;
+    return Pick(rng_, axes);
+}
+
+// A colour for the inner box of a double box: another colour with a door it fits.
+std::optional<int> Draft::InnerColour(const LevelBoxConfig& b) {
+    const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
+    GameColor inner = Pick(rng_, colours_);
+    if (inner == b.color || !Fits(inner, s)) return std::nullopt;
+    return static_cast<int>(inner);
+}
+
+// Turns a plain door of the box's colour that it fits into a star door; the
+// axis an arrow needs to reach it, or none.
+std::optional<int> Draft::StarDoorFor(const LevelBoxConfig& b) {
+    const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
+    for (LevelExitConfig& e : c_.exits)
+        if (e.color == b.color &&
+            (e.propType == LevelExitProp::Normal || e.propType == LevelExitProp::Star)) {
+            if ((Horizontal(e.direction) ? s.size.x : s.size.y) > e.width) continue;
+            e.propType = LevelExitProp::Star;
+            return Horizontal(e.direction) ? 2 : 1;
+        }
+    return std::nullopt;
+}
+
+int Draft::CountKind(std::initializer_list<LevelBoxProp> kinds) const {
+    int n = 0;
+    for (const LevelBoxConfig& b : c_.boxes)
+        n += std::find(kinds.begin(), kinds.end(), b.propType) != kinds.end();
+    return n;
+}
+
+// Keys open chained boxes and doors: the takers need as many as the board
+// holds. Places keys when there are none yet; the keys on the board.
+int Draft::Keys() {
+    using B = LevelBoxProp;
+    if (CountKind({B::Key, B::ArrowKey}) == 0)
+        Some(
+            B::Key, [](const LevelBoxConfig&) -> Values { return std::vector<int>{0}; },
+            SomeCount());
+    return CountKind({B::Key, B::ArrowKey});
+}
+
+// Scissors cut ropes of their colour: the colours cut, placing scissors when
+// there are none yet.
+std::vector<int> Draft::Scissors() {
+    if (cut_.empty())
+        Some(
+            LevelBoxProp::Scissors,
+            [&](const LevelBoxConfig&) -> Values {
+                cut_.push_back(static_cast<int>(Pick(rng_, colours_)));
+                return std::vector<int>{cut_.back()};
+            },
+            SomeCount());
+    return cut_;
+}
+
+// A grey box of a kind that needs values, on a free place of the board.
+void Draft::Grey(LevelBoxProp kind, std::vector<int> values) {
+    for (int tries = 0; tries < 200; ++tries)
+        if (PlaceBox(GameColor::GRAY, shapes_, kind)) {
+            c_.boxes.back().propValue = std::move(values);
+            return;
+        }
+}
+
 // Box kinds that need only a value the generator can choose.
 void Draft::AddBoxKinds() {
-    auto some = [&](LevelBoxProp kind, auto values) {
-        int count = Uniform(rng_, 1, 2 + plan_.level / 300);
-        for (int tries = 0; count > 0 && tries < 40; ++tries) {
-            LevelBoxConfig& b =
-                c_.boxes[static_cast<size_t>(Uniform(rng_, 0, int(c_.boxes.size()) - 1))];
-            if (b.propType != LevelBoxProp::Normal || b.color == GameColor::GRAY) continue;
-            std::optional<std::vector<int>> v = values(b);
-            if (!v) continue;
-            b.propType = kind;
-            b.propValue = *v;
-            --count;
-        }
-    };
-    if (Has(Element::Arrow))
-        some(LevelBoxProp::Arrow, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
-            // Along x leaves by the side doors only, along y by the top and bottom.
-            const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
-            std::vector<int> axes;
-            for (const LevelExitConfig& e : c_.exits)
-                if (e.color == b.color) {
-                    if (Horizontal(e.direction) && s.size.x <= e.width) axes.push_back(2);
-                    if (!Horizontal(e.direction) && s.size.y <= e.width) axes.push_back(1);
-                }
-            if (axes.empty()) return std::nullopt;
-            return std::vector<int>{Pick(rng_, axes)};
-        });
-    using Values = std::optional<std::vector<int>>;
+    using B = LevelBoxProp;
     auto between = [&](int lo, int hi) {
         return [&, lo, hi](const LevelBoxConfig&) -> Values {
             return std::vector<int>{Uniform(rng_, lo, hi)};
         };
     };
-    const int boxes = static_cast<int>(c_.boxes.size());
-    if (Has(Element::Frozen)) some(LevelBoxProp::Frozen, between(1, 3));
-    if (Has(Element::Hide)) some(LevelBoxProp::Hide, between(1, 3));
-    if (Has(Element::Curtain)) some(LevelBoxProp::Curtain, between(0, 1));
-    if (Has(Element::AddTime)) some(LevelBoxProp::AddTime, between(5, 15));
-    if (Has(Element::TimeBomb)) some(LevelBoxProp::Bomb, between(30 + 2 * boxes, 40 + 3 * boxes));
-    if (Has(Element::CountingBomb))
-        some(LevelBoxProp::Bomb2, between(std::max(2, boxes / 2), std::max(2, boxes)));
-    // Keys open chained boxes and doors, scissors cut ropes: the takers need
-    // as many as the board holds.
-    auto keys = [&] {
-        int before = 0;
-        for (const LevelBoxConfig& b : c_.boxes) before += b.propType == LevelBoxProp::Key;
-        some(LevelBoxProp::Key,
-             [&](const LevelBoxConfig&) -> Values { return std::vector<int>{0}; });
-        int after = 0;
-        for (const LevelBoxConfig& b : c_.boxes) after += b.propType == LevelBoxProp::Key;
-        return after - before;
+    auto some = [&](LevelBoxProp kind, auto values) { return Some(kind, values, SomeCount()); };
+    auto axisThen = [&](auto second) {
+        return [&, second](const LevelBoxConfig& b) -> Values {
+            std::optional<int> axis = ArrowAxis(b);
+            if (!axis) return std::nullopt;
+            std::vector<int> v{*axis};
+            for (int x : second()) v.push_back(x);
+            return v;
+        };
     };
+    auto nothing = [] { return std::vector<int>{}; };
+    auto range = [&](int lo, int hi) {
+        return [&, lo, hi] { return std::vector<int>{Uniform(rng_, lo, hi)}; };
+    };
+    if (Has(Element::Arrow)) some(B::Arrow, axisThen(nothing));
+    const int boxes = static_cast<int>(c_.boxes.size());
+    if (Has(Element::Frozen)) some(B::Frozen, between(1, 3));
+    if (Has(Element::Hide)) some(B::Hide, between(1, 3));
+    if (Has(Element::Curtain)) some(B::Curtain, between(0, 1));
+    if (Has(Element::AddTime)) some(B::AddTime, between(5, 15));
+    const int bombLo = 30 + 2 * boxes, bombHi = 40 + 3 * boxes;
+    const int countLo = std::max(2, boxes / 2), countHi = std::max(2, boxes);
+    if (Has(Element::TimeBomb)) some(B::Bomb, between(bombLo, bombHi));
+    if (Has(Element::CountingBomb)) some(B::Bomb2, between(countLo, countHi));
     if (Has(Element::Chain))
-        if (int k = keys(); k > 0) some(LevelBoxProp::Chain, between(1, k));
+        if (int k = Keys(); k > 0) some(B::Chain, between(1, k));
     if (Has(Element::ChainDoor))
-        if (int k = keys(); k > 0) ConvertDoors(LevelExitProp::Chain, 1, k);
+        if (int k = Keys(); k > 0) ConvertDoors(LevelExitProp::Chain, 1, k);
     if (Has(Element::Rope)) {
-        std::vector<int> cut;
-        some(LevelBoxProp::Scissors, [&](const LevelBoxConfig&) -> Values {
-            cut.push_back(static_cast<int>(Pick(rng_, colours_)));
-            return std::vector<int>{cut.back()};
-        });
+        std::vector<int> cut = Scissors();
         if (!cut.empty())
-            some(LevelBoxProp::Rope, [&](const LevelBoxConfig&) -> Values {
-                std::vector<int> ropes{Pick(rng_, cut)};
-                return ropes;
+            some(B::Rope, [&](const LevelBoxConfig&) -> Values {
+                return std::vector<int>{Pick(rng_, cut)};
             });
     }
     if (Has(Element::Double))
-        some(LevelBoxProp::Double, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
-            const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
-            GameColor inner = Pick(rng_, colours_);
-            if (inner == b.color || !Fits(inner, s)) return std::nullopt;
-            return std::vector<int>{static_cast<int>(inner)};
+        some(B::Double, [&](const LevelBoxConfig& b) -> Values {
+            std::optional<int> inner = InnerColour(b);
+            if (!inner) return std::nullopt;
+            return std::vector<int>{*inner};
         });
-    if (Has(Element::Star)) {
-        some(LevelBoxProp::Star, [&](const LevelBoxConfig& b) -> std::optional<std::vector<int>> {
-            for (LevelExitConfig& e : c_.exits)
-                if (e.color == b.color && e.propType == LevelExitProp::Normal) {
-                    const BoxShape& s = *ShapeCatalog::Get().Find(b.id);
-                    if ((Horizontal(e.direction) ? s.size.x : s.size.y) > e.width) continue;
-                    e.propType = LevelExitProp::Star;
-                    return std::vector<int>{};
-                }
-            return std::nullopt;
+    if (Has(Element::Star))
+        some(B::Star, [&](const LevelBoxConfig& b) -> Values {
+            if (!StarDoorFor(b)) return std::nullopt;
+            return std::vector<int>{};
         });
+    if (Has(Element::ColorChange))
+        some(B::ColorChange, [&](const LevelBoxConfig& b) -> Values {
+            std::optional<int> second = InnerColour(b);
+            if (!second) return std::nullopt;
+            return std::vector<int>{*second};
+        });
+    AddJoinedKinds(between, axisThen, range);
+}
+
+// Kinds made of two taught ones, with the values of both.
+template <class Between, class AxisThen, class Range>
+void Draft::AddJoinedKinds(Between between, AxisThen axisThen, Range range) {
+    using B = LevelBoxProp;
+    auto some = [&](LevelBoxProp kind, auto values) { return Some(kind, values, 1); };
+    auto innerThen = [&](auto second) {
+        return [&, second](const LevelBoxConfig& b) -> Values {
+            std::optional<int> inner = InnerColour(b);
+            if (!inner) return std::nullopt;
+            std::vector<int> v{*inner};
+            for (int x : second()) v.push_back(x);
+            return v;
+        };
+    };
+    const int boxes = static_cast<int>(c_.boxes.size());
+    auto keyCount = [&] {
+        int k = Keys();
+        return [&, k] { return std::vector<int>{Uniform(rng_, 1, std::max(1, k))}; };
+    };
+    auto ropeColour = [&] {
+        std::vector<int> cut = Scissors();
+        return [&, cut] { return std::vector<int>{Pick(rng_, cut)}; };
+    };
+    if (Has(Element::DoubleFrozen)) some(B::DoubleFrozen, innerThen(range(1, 3)));
+    if (Has(Element::ArrowFrozen)) some(B::ArrowFrozen, axisThen(range(1, 3)));
+    if (Has(Element::ArrowStar))
+        some(B::ArrowStar, [&](const LevelBoxConfig& b) -> Values {
+            std::optional<int> axis = StarDoorFor(b);
+            if (!axis) return std::nullopt;
+            return std::vector<int>{*axis};
+        });
+    if (Has(Element::DoubleChain)) some(B::DoubleChain, innerThen(keyCount()));
+    if (Has(Element::ArrowKey)) {
+        some(B::ArrowKey, axisThen([] { return std::vector<int>{}; }));
+        if (CountKind({B::Chain}) == 0) Some(B::Chain, between(1, 1), 1);
+    }
+    if (Has(Element::ArrowBomb))
+        some(B::ArrowBoom, axisThen(range(30 + 2 * boxes, 40 + 3 * boxes)));
+    if (Has(Element::ArrowScissors)) {
+        GameColor colour = Pick(rng_, colours_);
+        if (some(B::ArrowScissors,
+                 axisThen([colour] { return std::vector<int>{static_cast<int>(colour)}; })) > 0) {
+            cut_.push_back(static_cast<int>(colour));
+            Some(B::Rope, between(static_cast<int>(colour), static_cast<int>(colour)), 1);
+        }
+    }
+    if (Has(Element::DoubleRope)) some(B::DoubleRope, innerThen(ropeColour()));
+    if (Has(Element::ArrowGray)) Grey(B::ArrowUnbreakable, {Uniform(rng_, 1, 2)});
+    if (Has(Element::RopeGray)) Grey(B::RopeUnbreakable, ropeColour()());
+    if (Has(Element::ChainGray)) Grey(B::ChainUnbreakable, keyCount()());
+    if (Has(Element::ArrowHide)) some(B::ArrowHide, axisThen(range(1, 3)));
+    if (Has(Element::ArrowCountingBomb))
+        some(B::ArrowBoom2, axisThen(range(std::max(2, boxes / 2), std::max(2, boxes))));
+    if (Has(Element::AddTimeRope))
+        some(B::AddTimeRope, [&](const LevelBoxConfig&) -> Values {
+            std::vector<int> v = range(5, 15)();
+            v.push_back(Pick(rng_, Scissors()));
+            return v;
+        });
+    if (Has(Element::AddTimeChain))
+        some(B::AddTimeChain, [&](const LevelBoxConfig&) -> Values {
+            std::vector<int> v = range(5, 15)();
+            v.push_back(Uniform(rng_, 1, std::max(1, Keys())));
+            return v;
+        });
+    if (Has(Element::FrozenStarDoor)) ConvertDoors(LevelExitProp::FrozenStar, 1, 3);
+    if (Has(Element::AutomaticStarDoor)) ConvertDoors(LevelExitProp::AutomaticStar, 1, 1);
+}
+
+// Colours of the boxes on the board other than `not`, inner colours included.
+std::vector<GameColor> Draft::OtherColours(GameColor not_) const {
+    std::vector<GameColor> out;
+    auto add = [&](GameColor c) {
+        if (c != not_ && c != GameColor::GRAY && c != GameColor::NONE &&
+            std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(c);
+    };
+    for (const LevelBoxConfig& b : c_.boxes) {
+        add(b.color);
+        if ((IsDoubleKind(b.propType) || b.propType == LevelBoxProp::ColorChange) &&
+            !b.propValue.empty())
+            add(static_cast<GameColor>(b.propValue[0]));
+    }
+    return out;
+}
+
+// Plain doors at least `minWidth` wide, in a random order.
+std::vector<size_t> Draft::PlainDoors(int minWidth) {
+    std::vector<size_t> plain;
+    for (size_t i = 0; i < c_.exits.size(); ++i)
+        if (c_.exits[i].propType == LevelExitProp::Normal && c_.exits[i].width >= minWidth)
+            plain.push_back(i);
+    std::shuffle(plain.begin(), plain.end(), rng_);
+    return plain;
+}
+
+// The narrow band of a size-changing door: its width below the door's, at
+// which end it lies (10 more) and whether the door starts narrow (negative
+// starts wide).
+int Draft::SizeValue(int width) {
+    int value = Uniform(rng_, 1, width - 1) + (Chance(rng_, 0.5f) ? 10 : 0);
+    return Chance(rng_, 0.5f) ? value : -value;
+}
+
+// Doors that move or change: a tutorial level gets two of its kind where it can.
+void Draft::AddDoorKinds() {
+    using E = LevelExitProp;
+    // A tutorial's board shows two where it can.
+    const int many = plan_.lesson ? 2 : std::min(2, 1 + plan_.level / 500);
+    if (Has(Element::MoveDoor)) ConvertDoors(E::MoveDoor, 1, 1);
+    auto change = [&](E kind, int minWidth, auto apply) {
+        int count = plan_.lesson ? many : Uniform(rng_, 1, many);
+        for (size_t i : PlainDoors(minWidth)) {
+            if (count == 0) break;
+            LevelExitConfig& e = c_.exits[i];
+            std::vector<GameColor> others = OtherColours(e.color);
+            if (others.empty()) continue;
+            std::shuffle(others.begin(), others.end(), rng_);
+            e.propType = kind;
+            apply(e, others);
+            --count;
+        }
+    };
+    if (Has(Element::ColorDoor))
+        change(E::ColorChange, 1, [&](LevelExitConfig& e, const std::vector<GameColor>& others) {
+            e.changeColors = {e.color};
+            int extra = std::min<int>(static_cast<int>(others.size()), Uniform(rng_, 1, 2));
+            for (int k = 0; k < extra; ++k) e.changeColors.push_back(others[k]);
+        });
+    if (Has(Element::LoopDoor))
+        change(E::LoopDoor, 1, [&](LevelExitConfig& e, const std::vector<GameColor>& others) {
+            e.propValue = static_cast<int>(others.front());
+        });
+    if (Has(Element::SizeDoor))
+        change(E::SizeChange, 2, [&](LevelExitConfig& e, const std::vector<GameColor>&) {
+            e.propValue = SizeValue(e.width);
+        });
+    if (Has(Element::ColorSizeDoor))
+        change(E::SizeColorChange, 2,
+               [&](LevelExitConfig& e, const std::vector<GameColor>& others) {
+                   e.propValue = SizeValue(e.width);
+                   e.changeColors = {e.color, others.front()};
+               });
+    if (Has(Element::MoveBarrier)) {
+        int count = plan_.lesson ? many : Uniform(rng_, 1, many);
+        for (size_t i : PlainDoors(2)) {
+            if (count-- == 0) break;
+            LevelExitConfig barrier = c_.exits[i];
+            Vec2i along = Horizontal(barrier.direction) ? Vec2i{1, 0} : Vec2i{0, 1};
+            barrier.pos = barrier.pos + along * Uniform(rng_, 0, barrier.width - 1);
+            barrier.color = GameColor::RED;
+            barrier.width = 1;
+            barrier.propType = E::MoveDoor2;
+            barrier.propValue = Uniform(rng_, 0, 1);
+            c_.exits.push_back(barrier);
+        }
     }
 }
 
@@ -391,6 +642,7 @@ LevelConfig Draft::Make() {
     if (Has(Element::Wood)) AddCrates(0);
     if (Has(Element::MoveWood)) AddCrates(1);
     AddBoxKinds();
+    AddDoorKinds();
     AddFrameWalls(c_);
     return c_;
 }
@@ -398,12 +650,10 @@ LevelConfig Draft::Make() {
 // Elements a drawn level features: the one its tutorial introduces, or a few
 // of those introduced so far, the newer ones more often.
 std::vector<Element> ChooseFeatures(const ElementSchedule& schedule, int level, Rng& rng) {
-    if (const ElementInfo* intro = schedule.IntroducedAt(level))
-        if (GeneratorPlaces(intro->element)) return {intro->element};
+    if (const ElementInfo* intro = schedule.IntroducedAt(level)) return {intro->element};
     std::vector<Element> chosen;
     int most = 1 + level / 250;
     std::vector<Element> available = schedule.Available(level);
-    std::erase_if(available, [](Element e) { return !GeneratorPlaces(e); });
     std::shuffle(available.begin(), available.end(), rng);
     for (Element e : available) {
         int age = level - schedule.Info(e).firstLevel;
@@ -413,36 +663,7 @@ std::vector<Element> ChooseFeatures(const ElementSchedule& schedule, int level, 
     return chosen;
 }
 
-int CountKinds(const LevelConfig& c) {
-    std::vector<int> kinds;
-    auto add = [&](int k) {
-        if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-    };
-    for (const LevelBoxConfig& b : c.boxes)
-        if (b.propType != LevelBoxProp::Normal) add(static_cast<int>(b.propType));
-    for (const LevelExitConfig& e : c.exits)
-        if (e.propType != LevelExitProp::Normal) add(100 + static_cast<int>(e.propType));
-    if (c.woods && !c.woods->empty()) add(200);
-    for (const auto& column : c.map)
-        for (int code : column)
-            if (code >= 100) add(300);
-    return static_cast<int>(kinds.size());
-}
-
 }  // namespace
-
-bool GeneratorPlaces(Element e) {
-    switch (e) {
-        case Element::MoveDoor:
-        case Element::ColorDoor:
-        case Element::SizeDoor:
-        case Element::LoopDoor:
-        case Element::MoveBarrier:
-            return false;
-        default:
-            return true;
-    }
-}
 
 float EstimatedPlayerSeconds(const SolveResult& proof) {
     float seconds = 0;
@@ -461,7 +682,7 @@ LevelFacts MeasureLevel(const LevelConfig& config, const SolveResult& proof) {
     }
     f.moves = static_cast<int>(proof.moves.size());
     f.rearranges = proof.rearranges;
-    f.kinds = CountKinds(config);
+    f.kinds = Summarise(config).elements;
     f.tightness = EstimatedPlayerSeconds(proof) / static_cast<float>(std::max(1, config.time));
     return f;
 }
@@ -501,7 +722,15 @@ std::optional<GeneratedLevel> LevelGenerator::Prove(int level, LevelConfig confi
 }
 
 std::optional<GeneratedLevel> LevelGenerator::Generate(int level) const {
-    const LevelPlan plan = PlanLevel(level);
+    LevelPlan plan = PlanLevel(level);
+    if (schedule_.IntroducedAt(level)) {
+        // The tutorial's board shows its new element among few boxes.
+        plan.lesson = true;
+        plan.columns = std::min(plan.columns, 8);
+        plan.rows = std::min(plan.rows, 10);
+        plan.colours = std::min(plan.colours, 5);
+        plan.score *= 0.6f;
+    }
     const float target = plan.score;
     Rng rng(options_.seed ^ (static_cast<uint32_t>(level) * 2654435761u));
     std::optional<GeneratedLevel> best;
@@ -512,7 +741,7 @@ std::optional<GeneratedLevel> LevelGenerator::Generate(int level) const {
         for (int k = 0; k < options_.attempts; ++k) {
             LevelPlan p = plan;
             p.fill -= 0.06f * static_cast<float>(round);
-            if (schedule_.IntroducedAt(level)) p.fill -= 0.12f;  // a new element gets room
+            if (p.lesson) p.fill -= 0.12f;  // a new element gets room
             p.fill = std::max(0.25f, p.fill);
             Draft draft(p, rng, ChooseFeatures(schedule_, level, rng));
             std::optional<GeneratedLevel> made = Finish(level, draft.Make(), p.timeFactor);

@@ -48,9 +48,6 @@ class LevelGenerator {
     GeneratorOptions options_;
 };
 
-// Whether the generator knows how to put the element on a board (the moving
-// and changing doors it does not place yet).
-bool GeneratorPlaces(Element e);
 // The measure's facts for a solved level.
 LevelFacts MeasureLevel(const LevelConfig& config, const SolveResult& proof);
 // The player's time for a solution: a pause to think and a drag for every move.

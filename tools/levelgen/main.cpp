@@ -42,11 +42,11 @@ std::string Summary(int level, const GeneratedLevel& g) {
     for (const LevelBoxConfig& b : g.config.boxes) boxes += b.color != GameColor::GRAY;
     char line[256];
     std::snprintf(line, sizeof line,
-                  "lv_%d: %dx%d, %d boxes, %zu doors, %zu moves (%d make room), "
+                  "lv_%d: %dx%d, %d boxes, %zu doors, %d moves (%zu drags, %d make room), "
                   "score %.1f %s, %d s (proof used %.0f s), try %d",
                   level, g.config.width - 2, g.config.height - 2, boxes, g.config.exits.size(),
-                  g.proof.moves.size(), g.proof.rearranges, g.score, DifficultyText(g.difficulty),
-                  g.config.time, g.proof.playSeconds, g.attempts);
+                  g.proof.steps, g.proof.moves.size(), g.proof.rearranges, g.score,
+                  DifficultyText(g.difficulty), g.config.time, g.proof.playSeconds, g.attempts);
     return line;
 }
 
@@ -78,9 +78,7 @@ int main(int argc, char** argv) {
     const ElementSchedule& schedule = ElementSchedule::Current();
     for (const ElementInfo& e : schedule.All())
         std::printf("%-24s from level %4d: %s\n", e.name, e.firstLevel,
-                    !schedule.Supported(e.element) ? "not built yet"
-                    : GeneratorPlaces(e.element)   ? "in this build"
-                                                   : "built, not placed by levelgen yet");
+                    schedule.Supported(e.element) ? "in this build" : "not built yet");
     LevelGenerator generator(schedule);
 
     std::map<int, Difficulty> difficulty;

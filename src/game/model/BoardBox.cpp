@@ -1,5 +1,6 @@
 #include "game/model/BoardBox.h"
 
+#include "game/model/BoardCopy.h"
 #include "game/model/BoardGame.h"
 #include "game/model/BoxKindTable.h"
 #include "game/model/BoxPropRegistry.h"
@@ -11,6 +12,32 @@ BoardBox::BoardBox(BoardGame& game, LevelBoxConfig config, int index, Vec2i pos)
     cells_ = shape->cells;
     for (const BoxOffset& o : cells_) offsets_.push_back(o.pos);
     size_ = ShapeSize(offsets_);
+}
+
+BoardBox::BoardBox(const BoardBox& other, BoardCopy& copy)
+    : Pos(other.Pos),
+      Position(other.Position),
+      Visible(other.Visible),
+      game_(&copy.Game()),
+      config_(other.config_),
+      index_(other.index_),
+      cells_(other.cells_),
+      offsets_(other.offsets_),
+      size_(other.size_),
+      canSelect_(other.canSelect_),
+      isExit_(other.isExit_),
+      isLock_(other.isLock_) {
+    for (const auto& p : other.props_) {
+        std::unique_ptr<IBoxProp> clone = p->Clone();
+        if (!clone) throw std::logic_error("board copy: a box component that cannot be copied");
+        clone->SetBox(*this);
+        copy.Note(p.get(), clone.get());
+        props_.push_back(std::move(clone));
+    }
+}
+
+void BoardBox::RebindProps(const BoardCopy& copy) {
+    for (auto& p : props_) p->Rebind(copy);
 }
 
 BoardBox::~BoardBox() = default;

@@ -8,6 +8,7 @@
 #include "game/model/LevelConfig.h"
 #include "game/model/ShapeCatalog.h"
 
+class BoardCopy;
 class BoardGame;
 
 class BoardBox {
@@ -15,6 +16,10 @@ class BoardBox {
     // The config's shape id must be in the catalogue; Pos is the anchor cell.
     BoardBox(BoardGame& game, LevelBoxConfig config, int index, Vec2i pos);
     ~BoardBox();
+    // The same box on a copied board, its components copied too (they point
+    // into the old board until RebindProps).
+    BoardBox(const BoardBox& other, BoardCopy& copy);
+    void RebindProps(const BoardCopy& copy);
     BoardBox(const BoardBox&) = delete;
     BoardBox& operator=(const BoardBox&) = delete;
 

@@ -1,9 +1,31 @@
 #include "game/model/BoardExit.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/model/BoardGame.h"
 #include "game/model/ExitPropRegistry.h"
+
+BoardExit::BoardExit(const BoardExit& other, BoardGame& game)
+    : Config(other.Config),
+      WorldPos(other.WorldPos),
+      RotationY(other.RotationY),
+      game_(&game),
+      dir1_(other.dir1_),
+      dir2_(other.dir2_),
+      startNode_(other.startNode_),
+      size_(other.size_),
+      starShown_(other.starShown_),
+      edgeHidden_(other.edgeHidden_) {
+    auto clone = [&](const IExitProp& p) {
+        std::unique_ptr<IExitProp> c = p.Clone();
+        if (!c) throw std::logic_error("board copy: a door kind that cannot be copied");
+        c->SetExit(*this);
+        return c;
+    };
+    if (other.exitProp_) exitProp_ = clone(*other.exitProp_);
+    for (const auto& b : other.barriers_) barriers_.push_back(clone(*b));
+}
 
 BoardExit::BoardExit(BoardGame& game, const LevelExitConfig& config)
     : Config(config), game_(&game) {

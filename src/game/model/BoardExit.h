@@ -15,6 +15,8 @@ class BoardExit {
   public:
     BoardExit(BoardGame& game, const LevelExitConfig& config);
     ~BoardExit();
+    // The same door with copies of its kinds, on a copied board.
+    BoardExit(const BoardExit& other, BoardGame& game);
     BoardExit(const BoardExit&) = delete;
     BoardExit& operator=(const BoardExit&) = delete;
 

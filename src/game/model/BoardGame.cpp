@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 
+#include "game/model/BoardCopy.h"
 #include "game/model/BoxColorChange.h"
 #include "game/model/BoxKindTable.h"
 #include "game/model/BoxPropRegistry.h"
@@ -45,6 +48,33 @@ BoardGame::BoardGame(const LevelConfig& config, const std::string& fileName, IBo
         for (int y = 0; y < data_.LevelSize.y; ++y)
             if (data_.Node({x, y}).ColorObstacle) data_.ColorObstacles.push_back({x, y});
     BuildWoods();
+    SetView(view);
+}
+
+BoardGame::BoardGame(const BoardGame& other, IBoardView* view)
+    : addTime_(other.addTime_),
+      config_(other.config_),
+      fileName_(other.fileName_),
+      data_(other.config_),
+      view_(&NullView()),
+      failType_(other.failType_) {
+    if (!other.held_.empty() || !other.delayed_.empty() || !other.pendingRemovals_.empty())
+        throw std::logic_error("board copy: the board is in motion");
+    data_.CopyStateOf(other.data_);
+    BoardCopy copy(*this);
+    for (const auto& e : other.data_.Exits)
+        data_.Exits.push_back(std::make_unique<BoardExit>(*e, *this));
+    for (const auto& b : other.data_.Boxes)
+        data_.Boxes.push_back(std::make_unique<BoardBox>(*b, copy));
+    for (const auto& l : other.links_) {
+        links_.push_back(l->Clone(*this));
+        copy.Note(l.get(), links_.back().get());
+    }
+    for (IBoxLink* l : other.activeLinks_) activeLinks_.push_back(copy.Link(l));
+    for (const auto& w : other.data_.Woods)
+        data_.Woods.push_back(std::make_unique<BoardWood>(*w, copy));
+    for (auto& b : data_.Boxes) b->RebindProps(copy);
+    for (auto& l : links_) l->Rebind(copy);
     SetView(view);
 }
 
@@ -378,6 +408,46 @@ void BoardGame::OnPointUp() {
     }
     held_.clear();
     view_->OnSelectEnd();
+}
+
+MovePlayed BoardGame::PlayMove(const BoardMove& move) {
+    MovePlayed out;
+    if (move.box < 0 || move.box >= static_cast<int>(data_.Boxes.size())) return out;
+    BoardBox& box = *data_.Boxes[static_cast<size_t>(move.box)];
+    std::vector<bool> goneBefore;
+    for (const auto& b : data_.Boxes) goneBefore.push_back(b->IsExit());
+    bool ended = false;  // a box left: the drag ended there
+    for (Vec2i stop : move.Stops()) {
+        if (ended || box.IsExit() || box.Offsets().empty()) return out;
+        Vec2i d = stop - box.Pos;
+        if (d.x != 0 && d.y != 0) return out;  // not a straight stretch
+        if (!SelectBox(CellCentre(box.Pos + box.Offsets().front())) ||
+            held_.front().box != move.box) {
+            OnPointUp();
+            return out;
+        }
+        Vec2i step{d.x > 0 ? 1 : d.x < 0 ? -1 : 0, d.y > 0 ? 1 : d.y < 0 ? -1 : 0};
+        int cells = std::abs(d.x) + std::abs(d.y);
+        // A box that leaves where it stands is tested once, as after one drag step.
+        if (cells == 0) ended = CheckExits() > 0;
+        for (int k = 0; k < cells && !ended; ++k) {
+            HeldStepTest t = TestHeldStep(step.x ? step.x : 1, step.y ? step.y : 1);
+            if (step.x ? !t.canX : !t.canY) {
+                OnPointUp();
+                return out;
+            }
+            for (const MoveBox& m : held_)
+                data_.Boxes[m.box]->Position =
+                    data_.Boxes[m.box]->Position + BoardPoint{float(step.x), float(step.y)};
+            ended = CheckExits() > 0;
+        }
+        OnPointUp();
+        ++out.drops;
+    }
+    for (size_t i = 0; i < data_.Boxes.size(); ++i)
+        if (data_.Boxes[i]->IsExit() && !goneBefore[i]) out.left.push_back(static_cast<int>(i));
+    out.ok = box.IsExit() || box.Pos == move.target;
+    return out;
 }
 
 // ---- leaving --------------------------------------------------------------

@@ -17,6 +17,29 @@ struct MoveBox {
     BoardPoint offset;  // anchor relative to the grab point (first) or the first box
 };
 
+// One move of a player as a value: the touched box, the anchor cells it is
+// let go at on the way, and the cell its anchor ends on. Every stretch is a
+// straight line from where the anchor stood.
+struct BoardMove {
+    int box = -1;
+    std::vector<Vec2i> drops;  // before the target, in order
+    Vec2i target;
+    // Where the anchor is let go, the target last.
+    std::vector<Vec2i> Stops() const {
+        std::vector<Vec2i> stops = drops;
+        stops.push_back(target);
+        return stops;
+    }
+};
+
+// What a move did: whether the board allowed all of it, the drops made and
+// the boxes that left (the touched box, or a linked partner).
+struct MovePlayed {
+    bool ok = false;
+    int drops = 0;
+    std::vector<int> left;
+};
+
 struct MoveNode {
     Vec2i Pos;
     GameColor Color;
@@ -46,6 +69,10 @@ class BoardGame {
     // Builds the board. Throws LevelFormatError (naming the file and field)
     // when the level uses a box or door kind this build cannot play.
     BoardGame(const LevelConfig& config, const std::string& fileName, IBoardView* view = nullptr);
+    // A copy of a settled board (nothing held, no work put off), telling
+    // `view`: every box, door, link, crate and counter as they stand, without
+    // building the level again. Throws std::logic_error on a board in motion.
+    BoardGame(const BoardGame& other, IBoardView* view);
     ~BoardGame();
     BoardGame(const BoardGame&) = delete;
     BoardGame& operator=(const BoardGame&) = delete;
@@ -82,6 +109,12 @@ class BoardGame {
     // Leaving test after a drag step; returns how many boxes left.
     int CheckExits();
     void OnPointUp();
+
+    // A move as a value, beside the pointer drag: picks the box, steps its
+    // group one cell at a time along each straight stretch with the drag
+    // step's own free tests and leaving test, and lets go at each drop, as a
+    // player who lets go at every corner would.
+    MovePlayed PlayMove(const BoardMove& move);
 
     // Work the door kinds put off by one frame (a moving door lands only
     // after every door has heard the departure). The view runs it a frame

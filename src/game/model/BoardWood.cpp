@@ -2,12 +2,29 @@
 
 #include <algorithm>
 
+#include "game/model/BoardCopy.h"
 #include "game/model/BoardGame.h"
 
 BoardWood::BoardWood(BoardGame& game, const LevelWoodConfig& config, int index, Vec2i pos)
     : Pos(pos), game_(&game), id_(config.id), index_(index), count_(config.unlockCount) {
     if (const BoxShape* shape = ShapeCatalog::Get().Find(config.id))
         for (const BoxOffset& o : shape->cells) offsets_.push_back(o.pos);
+}
+
+BoardWood::BoardWood(const BoardWood& other, const BoardCopy& copy)
+    : Pos(other.Pos),
+      game_(&copy.Game()),
+      id_(other.id_),
+      index_(other.index_),
+      offsets_(other.offsets_),
+      freed_(other.freed_),
+      count_(other.count_),
+      isRemove_(other.isRemove_) {
+    for (const BoardBox* b : other.boxes_) boxes_.push_back(copy.Box(b));
+}
+
+void BoxMoveWood::Rebind(const BoardCopy& copy) {
+    for (BoardBox*& b : boxes_) b = copy.Box(b);
 }
 
 void BoardWood::Cover(DravelinGameData& data) {

@@ -8,12 +8,15 @@
 #include "game/model/LevelConfig.h"
 
 class BoardBox;
+class BoardCopy;
 class BoardGame;
 class DravelinGameData;
 
 class BoardWood {
   public:
     BoardWood(BoardGame& game, const LevelWoodConfig& config, int index, Vec2i pos);
+    // The same crate on a copied board.
+    BoardWood(const BoardWood& other, const BoardCopy& copy);
 
     int Index() const { return index_; }
     int ID() const { return id_; }
@@ -41,7 +44,7 @@ class BoardWood {
     bool isRemove_ = false;
 };
 
-class BoxMoveWood : public IBoxProp {
+class BoxMoveWood : public BoxPropOf<BoxMoveWood> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnOtherBoxExit(BoardBox& box, bool realExit, bool isExit) override;
@@ -58,11 +61,11 @@ class BoxMoveWood : public IBoxProp {
     int Count() const { return count_; }
     bool IsRemoved() const { return isRemove_; }
     const std::vector<BoardBox*>& HeldBoxes() const { return boxes_; }
+    void Rebind(const BoardCopy& copy) override;
 
   private:
     bool Strike();
     void CountDown();
-    BoardBox* box_ = nullptr;
     std::vector<BoardBox*> boxes_;
     std::vector<Vec2i> offsetPos_;
     int count_ = 0;

@@ -3,7 +3,7 @@
 // or the box leaving does; either way the seconds are given once.
 #include "game/model/IBoxProp.h"
 
-class BoxAddTime : public IBoxProp {
+class BoxAddTime : public BoxPropOf<BoxAddTime> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     bool OnItem2Applied() override { return Take(); }
@@ -19,7 +19,6 @@ class BoxAddTime : public IBoxProp {
 
   private:
     bool Take();
-    BoardBox* box_ = nullptr;
     int time_ = 0;
     bool isRemove_ = false;
 };

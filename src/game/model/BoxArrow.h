@@ -2,7 +2,7 @@
 // One axis only: 1 moves along x, 2 along y, any other value not at all.
 #include "game/model/IBoxProp.h"
 
-class BoxArrow : public IBoxProp {
+class BoxArrow : public BoxPropOf<BoxArrow> {
   public:
     void Init(BoardBox&, const std::vector<int>& propValue) override {
         axis_ = propValue.empty() ? 0 : propValue[0];

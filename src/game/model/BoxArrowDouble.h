@@ -3,7 +3,7 @@
 // plain box of that colour when the outer box really leaves.
 #include "game/model/IBoxProp.h"
 
-class BoxArrowDouble : public IBoxProp {
+class BoxArrowDouble : public BoxPropOf<BoxArrowDouble> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnBoxExit(bool isRealExit) override;
@@ -13,7 +13,6 @@ class BoxArrowDouble : public IBoxProp {
     GameColor InnerColor() const { return color_; }
 
   private:
-    BoardBox* box_ = nullptr;
     GameColor color_ = GameColor::NONE;
     bool shown_ = true;
 };

@@ -4,7 +4,7 @@
 // defuses it for good; every revive re-arms it at 21 s.
 #include "game/model/IBoxProp.h"
 
-class BoxBomb : public IBoxProp {
+class BoxBomb : public BoxPropOf<BoxBomb> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnFrame(float dt) override;
@@ -25,7 +25,6 @@ class BoxBomb : public IBoxProp {
 
   private:
     bool Defuse();
-    BoardBox* box_ = nullptr;
     float timer_ = 0;
     bool isRemove_ = false;
     bool exploded_ = false;

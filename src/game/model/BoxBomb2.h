@@ -4,7 +4,7 @@
 // it; a revive after its own failure gives it two more exits.
 #include "game/model/IBoxProp.h"
 
-class BoxBomb2 : public IBoxProp {
+class BoxBomb2 : public BoxPropOf<BoxBomb2> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnOtherBoxExit(BoardBox& box, bool realExit, bool isExit) override;
@@ -22,7 +22,6 @@ class BoxBomb2 : public IBoxProp {
 
   private:
     bool Defuse();
-    BoardBox* box_ = nullptr;
     int count_ = 0;
     bool isRemove_ = false;
     bool exploded_ = false;

@@ -4,7 +4,7 @@
 #include "game/model/IBoardView.h"
 #include "game/model/IBoxProp.h"
 
-class BoxChain : public IBoxProp {
+class BoxChain : public BoxPropOf<BoxChain> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnUnlock() override;
@@ -28,7 +28,6 @@ class BoxChain : public IBoxProp {
     bool Strike();
     // One link goes; the box is free once none is left to show.
     void DropLink(BoxEffect effect);
-    BoardBox* box_ = nullptr;
     int chainCount_ = 0;
     int showCount_ = 0;
     bool isRemove_ = false;

@@ -4,7 +4,7 @@
 // the other colour stays behind.
 #include "game/model/IBoxProp.h"
 
-class BoxColorChange : public IBoxProp {
+class BoxColorChange : public BoxPropOf<BoxColorChange> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnOtherBoxExit(BoardBox& box, bool realExit, bool isExit) override;
@@ -26,7 +26,6 @@ class BoxColorChange : public IBoxProp {
 
   private:
     void Swap();
-    BoardBox* box_ = nullptr;
     GameColor color1_ = GameColor::NONE, color2_ = GameColor::NONE;
     bool isColor1_ = true;
     bool isRemove_ = false;

@@ -21,7 +21,6 @@ class BoxCountDown : public IBoxProp {
 
   protected:
     explicit BoxCountDown(BoxEffect removed) : removed_(removed) {}
-    BoardBox* box_ = nullptr;
     int count_ = 0;
     bool isRemove_ = false;
 

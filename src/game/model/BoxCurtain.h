@@ -3,7 +3,7 @@
 // closed curtain keeps the box from leaving. An item strike tears it off.
 #include "game/model/IBoxProp.h"
 
-class BoxCurtain : public IBoxProp {
+class BoxCurtain : public BoxPropOf<BoxCurtain> {
   public:
     void Init(BoardBox& box, const std::vector<int>& propValue) override;
     void OnOtherBoxExit(BoardBox& box, bool realExit, bool isExit) override;
@@ -23,7 +23,6 @@ class BoxCurtain : public IBoxProp {
   private:
     bool Strike();
     void Flip();
-    BoardBox* box_ = nullptr;
     bool isLock_ = false;
     bool isRemove_ = false;
 };

@@ -2,9 +2,9 @@
 // Ice: the box cannot be picked up (it shakes) until its layers have cracked.
 #include "game/model/BoxCountDown.h"
 
-class BoxFrozen : public BoxCountDown {
+class BoxFrozen : public BoxPropOf<BoxFrozen, BoxCountDown> {
   public:
-    BoxFrozen() : BoxCountDown(BoxEffect::IceBroken) {}
+    BoxFrozen() : BoxPropOf(BoxEffect::IceBroken) {}
     bool TrySelect() override;
     int Component() const override { return 1; }
     int FrozenCount() const { return count_; }

@@ -3,7 +3,7 @@
 // hears of the departure and still needs one takes it.
 #include "game/model/IBoxProp.h"
 
-class BoxKey : public IBoxProp, public IKeyHolder {
+class BoxKey : public BoxPropOf<BoxKey>, public IKeyHolder {
   public:
     void Init(BoardBox&, const std::vector<int>&) override { canGetKey_ = true; }
     void OnBoxExit(bool) override { shown_ = false; }

@@ -1,5 +1,6 @@
 #include "game/model/BoxLinks.h"
 
+#include "game/model/BoardCopy.h"
 #include "game/model/BoardGame.h"
 
 void BoxLink::Init(int boxIndex1, int boxIndex2, const LevelLinkConfig& linkConfig) {
@@ -58,4 +59,25 @@ bool BoxLink2Item::Strike() {
     if (link_->IsRemoved()) return false;
     link_->OnItemApplied();
     return false;
+}
+
+std::unique_ptr<IBoxLink> BoxLink::Clone(BoardGame& game) const {
+    auto copy = std::make_unique<BoxLink>(*this);
+    copy->game_ = &game;
+    return copy;
+}
+
+std::unique_ptr<IBoxLink> BoxLink2::Clone(BoardGame& game) const {
+    auto copy = std::make_unique<BoxLink2>(*this);
+    copy->game_ = &game;
+    return copy;
+}
+
+void BoxLink2::Rebind(const BoardCopy& copy) {
+    item1_ = copy.Prop(item1_);
+    item2_ = copy.Prop(item2_);
+}
+
+void BoxLink2Item::Rebind(const BoardCopy& copy) {
+    link_ = copy.Link(link_);
 }

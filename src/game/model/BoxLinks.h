@@ -1,6 +1,8 @@
 #pragma once
 // Links between two neighbouring boxes. A plain link breaks when either box
 // leaves; a counted link holds both boxes until enough exits or strikes.
+#include <memory>
+
 #include "game/model/IBoxProp.h"
 #include "game/model/LevelConfig.h"
 
@@ -17,6 +19,9 @@ class IBoxLink {
     virtual bool IsRemoved() const = 0;
     virtual int Template() const = 0;  // "BoxProp{n}"
     const LevelLinkConfig& Config() const { return config_; }
+    // A copy on a copied board; Rebind points it at the copy's boxes.
+    virtual std::unique_ptr<IBoxLink> Clone(BoardGame& game) const = 0;
+    virtual void Rebind(const BoardCopy& /*copy*/) {}
 
   protected:
     LevelLinkConfig config_;
@@ -31,6 +36,7 @@ class BoxLink : public IBoxLink {
     void OnBoxExit(int boxIndex, bool realExit) override;
     bool IsRemoved() const override { return isRemove_; }
     int Template() const override { return 8; }
+    std::unique_ptr<IBoxLink> Clone(BoardGame& game) const override;
 
   private:
     BoardGame* game_;
@@ -38,7 +44,7 @@ class BoxLink : public IBoxLink {
     bool isRemove_ = false;
 };
 
-class BoxLink2Item : public IBoxProp {
+class BoxLink2Item : public BoxPropOf<BoxLink2Item> {
   public:
     explicit BoxLink2Item(BoxLink2& link) : link_(&link) {}
     void Init(BoardBox& box, const std::vector<int>&) override { box_ = &box; }
@@ -49,10 +55,10 @@ class BoxLink2Item : public IBoxProp {
     int PropCount() override;
     int Component() const override { return 0; }
     void Remove() { isRemove_ = true; }
+    void Rebind(const BoardCopy& copy) override;
 
   private:
     bool Strike();
-    BoardBox* box_ = nullptr;
     BoxLink2* link_;
     bool isRemove_ = false;
 };
@@ -66,6 +72,8 @@ class BoxLink2 : public IBoxLink {
     void OnBoxExit(int boxIndex, bool realExit) override;
     bool IsRemoved() const override { return isRemove_; }
     int Template() const override { return 26; }
+    std::unique_ptr<IBoxLink> Clone(BoardGame& game) const override;
+    void Rebind(const BoardCopy& copy) override;
     void OnItemApplied();
     int Count() const { return count_; }
 

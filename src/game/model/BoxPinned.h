@@ -2,7 +2,7 @@
 // A pinned box never moves and is never picked up; items still take it.
 #include "game/model/IBoxProp.h"
 
-class BoxPinned : public IBoxProp {
+class BoxPinned : public BoxPropOf<BoxPinned> {
   public:
     void Init(BoardBox&, const std::vector<int>&) override {}
     bool CanXMove() override { return false; }

@@ -4,7 +4,7 @@
 // unlock) or by an item strike, which cuts the first colour's next rope.
 #include "game/model/IBoxProp.h"
 
-class BoxRope : public IBoxProp {
+class BoxRope : public BoxPropOf<BoxRope> {
   public:
     struct Rope {
         GameColor color;
@@ -35,7 +35,6 @@ class BoxRope : public IBoxProp {
     bool HasRope(GameColor color) const;
     // Cuts the next rope of a colour (the first colour still tied when NONE).
     void Cut(GameColor color);
-    BoardBox* box_ = nullptr;
     std::vector<Rope> ropes_;
     std::vector<GameColor> colors_;  // in the order they first occur
     int ropeCount_ = 0;

@@ -3,7 +3,7 @@
 // box with a rope of that colour takes them.
 #include "game/model/IBoxProp.h"
 
-class BoxScissors : public IBoxProp, public IKeyHolder {
+class BoxScissors : public BoxPropOf<BoxScissors>, public IKeyHolder {
   public:
     void Init(BoardBox&, const std::vector<int>& propValue) override {
         canGetKey_ = true;

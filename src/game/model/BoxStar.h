@@ -2,7 +2,7 @@
 // The star mark; the doors read the box's kind to let it out only by star doors.
 #include "game/model/IBoxProp.h"
 
-class BoxStar : public IBoxProp {
+class BoxStar : public BoxPropOf<BoxStar> {
   public:
     void Init(BoardBox&, const std::vector<int>&) override {}
     void OnBoxExit(bool) override { shown_ = false; }

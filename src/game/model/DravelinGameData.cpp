@@ -20,6 +20,26 @@ DravelinGameData::DravelinGameData(const LevelConfig& c) : LevelSize(c.LevelSize
 
 DravelinGameData::~DravelinGameData() = default;
 
+void DravelinGameData::CopyStateOf(const DravelinGameData& o) {
+    LevelSize = o.LevelSize;
+    ColorObstacles = o.ColorObstacles;
+    Links = o.Links;
+    State = o.State;
+    ItemState = o.ItemState;
+    ItemStriking = o.ItemStriking;
+    Timer = o.Timer;
+    FrozenTimer = o.FrozenTimer;
+    ExitBoxCount = o.ExitBoxCount;
+    GrayBoxCount = o.GrayBoxCount;
+    OperationSteps = o.OperationSteps;
+    PauseCount = o.PauseCount;
+    ReviveCount = o.ReviveCount;
+    UndeservedScissors = o.UndeservedScissors;
+    UndeservedKeyNum = o.UndeservedKeyNum;
+    CheckWinTimer = o.CheckWinTimer;
+    nodes_ = o.nodes_;
+}
+
 bool DravelinGameData::NodeIsFree(Vec2i pos, GameColor color) const {
     if (!CheckNode(pos)) return false;
     const MapNode& n = Node(pos);

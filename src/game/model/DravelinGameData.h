@@ -25,6 +25,9 @@ class DravelinGameData {
   public:
     explicit DravelinGameData(const LevelConfig& levelConfig);
     ~DravelinGameData();
+    // The grid, counters and links of another board of the same level; its
+    // boxes, doors and crates are the caller's to copy.
+    void CopyStateOf(const DravelinGameData& other);
     DravelinGameData(const DravelinGameData&) = delete;
     DravelinGameData& operator=(const DravelinGameData&) = delete;
 

@@ -5,7 +5,7 @@
 
 #include "game/model/IExitProp.h"
 
-class ExitChangeColor : public IExitProp {
+class ExitChangeColor : public ExitPropOf<ExitChangeColor> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::ColorChange; }
     void Init(BoardExit& exit, int propValue) override;
@@ -26,7 +26,6 @@ class ExitChangeColor : public IExitProp {
 
   private:
     void Restart();
-    BoardExit* exit_ = nullptr;
     std::vector<GameColor> colors_;
     int index_ = 0;
     int nextIndex_ = 1;

@@ -3,7 +3,7 @@
 // narrow (the record's changeColors [0] and [1]).
 #include "game/model/ExitChangeSize.h"
 
-class ExitChangeColorSize : public ExitChangeSize {
+class ExitChangeColorSize : public ExitPropOf<ExitChangeColorSize, ExitChangeSize> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::SizeColorChange; }
     void Init(BoardExit& exit, int propValue) override;

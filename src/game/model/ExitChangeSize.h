@@ -13,7 +13,7 @@ struct SizeBandValue {
     static SizeBandValue Of(int v);
 };
 
-class ExitChangeSize : public IExitProp {
+class ExitChangeSize : public ExitPropOf<ExitChangeSize> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::SizeChange; }
     void Init(BoardExit& exit, int propValue) override;
@@ -39,7 +39,6 @@ class ExitChangeSize : public IExitProp {
     virtual void ApplyState();
     void Flip();
     void AskChange();
-    BoardExit* exit_ = nullptr;
     bool isMinSize_ = true;
 
   private:

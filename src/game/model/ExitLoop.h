@@ -3,7 +3,7 @@
 // real departure of any box.
 #include "game/model/IExitProp.h"
 
-class ExitLoop : public IExitProp {
+class ExitLoop : public ExitPropOf<ExitLoop> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::LoopDoor; }
     void Init(BoardExit& exit, int propValue) override;
@@ -20,7 +20,6 @@ class ExitLoop : public IExitProp {
 
   private:
     void Change();
-    BoardExit* exit_ = nullptr;
     GameColor color1_ = GameColor::NONE, color2_ = GameColor::NONE;
     int flips_ = 0;
 };

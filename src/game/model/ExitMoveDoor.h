@@ -4,7 +4,7 @@
 // the door list) that carries no kind and no barrier.
 #include "game/model/IExitProp.h"
 
-class ExitMoveDoor : public IExitProp {
+class ExitMoveDoor : public ExitPropOf<ExitMoveDoor> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::MoveDoor; }
     void Init(BoardExit& exit, int propValue) override;
@@ -20,6 +20,5 @@ class ExitMoveDoor : public IExitProp {
 
   private:
     void Move();
-    BoardExit* exit_ = nullptr;
     bool clockwise_ = false;
 };

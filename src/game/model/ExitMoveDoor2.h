@@ -4,7 +4,7 @@
 // neighbouring door in the list, whatever that door carries.
 #include "game/model/IExitProp.h"
 
-class ExitMoveDoor2 : public IExitProp {
+class ExitMoveDoor2 : public ExitPropOf<ExitMoveDoor2> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::MoveDoor2; }
     void Init(BoardExit& exit, int propValue) override;
@@ -23,7 +23,6 @@ class ExitMoveDoor2 : public IExitProp {
 
   private:
     void Move(bool nextDoor);
-    BoardExit* exit_ = nullptr;
     bool clockwise_ = false;
     int exitIndex_ = 0;
 };

@@ -2,12 +2,14 @@
 // What a box kind adds to a box: every question the board asks a box is
 // passed on to its components in order. A component with nothing to say keeps
 // the neutral answers below.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/model/BoardTypes.h"
 
 class BoardBox;
+class BoardCopy;
 
 // A component that carries something another kind can take when its box
 // leaves (keys for chains, scissors for ropes).
@@ -50,4 +52,24 @@ class IBoxProp {
     virtual std::string Label() const { return ""; }
     virtual IKeyHolder* AsKey() { return nullptr; }
     virtual IKeyHolder* AsScissors() { return nullptr; }
+
+    // A copy for the same box on a copied board (null: this component cannot
+    // be copied). The board sets the copy's box; Rebind then turns the other
+    // pointers into the old board into the copy's.
+    virtual std::unique_ptr<IBoxProp> Clone() const { return nullptr; }
+    virtual void Rebind(const BoardCopy& /*copy*/) {}
+    void SetBox(BoardBox& box) { box_ = &box; }
+
+  protected:
+    BoardBox* box_ = nullptr;  // set by Init
+};
+
+// The copy of a component of type T: every kind derives through this.
+template <class T, class Base = IBoxProp>
+class BoxPropOf : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<IBoxProp> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };

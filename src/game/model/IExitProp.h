@@ -1,6 +1,8 @@
 #pragma once
 // What a door kind adds to a door. The door asks its main kind and every
 // one-cell barrier before it lets a box out and passes every board event on.
+#include <memory>
+
 #include "game/model/BoardTypes.h"
 
 class BoardBox;
@@ -25,4 +27,21 @@ class IExitProp {
 
     // The template number ("ExitProp{n}").
     virtual int Kind() const = 0;
+
+    // A copy for a copied board (null: this kind cannot be copied); the
+    // board gives it its door.
+    virtual std::unique_ptr<IExitProp> Clone() const { return nullptr; }
+    void SetExit(BoardExit& exit) { exit_ = &exit; }
+
+  protected:
+    BoardExit* exit_ = nullptr;  // the door it stands on, set by Init
+};
+
+template <class T, class Base = IExitProp>
+class ExitPropOf : public Base {
+  public:
+    using Base::Base;
+    std::unique_ptr<IExitProp> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };

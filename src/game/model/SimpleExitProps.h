@@ -2,7 +2,7 @@
 // The simple door kinds: star door, automatic shutter, iced door, chained door.
 #include "game/model/IExitProp.h"
 
-class ExitStar : public IExitProp {
+class ExitStar : public ExitPropOf<ExitStar> {
   public:
     LevelExitProp PropType() const override { return LevelExitProp::Star; }
     void Init(BoardExit& exit, int propValue) override;
@@ -11,7 +11,7 @@ class ExitStar : public IExitProp {
 
 // Opens and shuts on every real departure; the shutter shows the change when
 // the next leaving animation ends.
-class ExitAutomatic : public IExitProp {
+class ExitAutomatic : public ExitPropOf<ExitAutomatic> {
   public:
     explicit ExitAutomatic(bool star = false) : star_(star) {}
     LevelExitProp PropType() const override {
@@ -30,7 +30,6 @@ class ExitAutomatic : public IExitProp {
 
   private:
     void ShowStep();
-    BoardExit* exit_ = nullptr;
     bool star_;
     bool isOpen_ = false;
     bool showIsOpen_ = false;
@@ -38,7 +37,7 @@ class ExitAutomatic : public IExitProp {
 };
 
 // Iced until a number of real departures; the star variant reports Star.
-class ExitFrozen : public IExitProp {
+class ExitFrozen : public ExitPropOf<ExitFrozen> {
   public:
     explicit ExitFrozen(bool star = false) : star_(star) {}
     LevelExitProp PropType() const override {
@@ -53,14 +52,13 @@ class ExitFrozen : public IExitProp {
     bool IsRemoved() const { return isRemove_; }
 
   private:
-    BoardExit* exit_ = nullptr;
     bool star_;
     int frozenCount_ = 0;
     bool isRemove_ = false;
 };
 
 // Chained until enough keys have left the board; once open it counts as plain.
-class ExitChain : public IExitProp {
+class ExitChain : public ExitPropOf<ExitChain> {
   public:
     LevelExitProp PropType() const override {
         return isRemove_ ? LevelExitProp::Normal : LevelExitProp::Chain;
@@ -77,7 +75,6 @@ class ExitChain : public IExitProp {
     bool IsOpen() const { return isRemove_; }
 
   private:
-    BoardExit* exit_ = nullptr;
     int chainCount_ = 0;
     int showCount_ = 0;
     bool isRemove_ = false;
