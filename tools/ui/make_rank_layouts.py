@@ -93,15 +93,15 @@ def board(kind, path):
     return fields, [success, *faces(path), me_row(path)]
 
 
-def province_button(x, w):
-    return button("Btn_Province", x, 405, w, 70, "sprites/ui/btn_blue", "Btn_Province", "北京", 30)
+def province_button(x, w, caption):
+    return button("Btn_Province", x, 405, w, 70, "sprites/ui/btn_blue", "Btn_Province", caption, 30)
 
 
 def week_page(path):
     fields, kids = board("Week", path)
     fields.update({"_lbToggle": f"{path}/Btn_ToggleRank/Label", "_lbRestTime": f"{path}/RestTime"})
     kids = [
-        province_button(-220, 200),
+        province_button(-220, 200, "北京"),
         label("RestCaption", 5, 425, 200, 30, "本周剩余", 22, BROWN),
         label("RestTime", 5, 390, 220, 40, "", 28, "#D2691E"),
         button("Btn_ToggleRank", 220, 405, 200, 70, "sprites/ui/btn_orange", "Btn_ToggleRank",
@@ -115,7 +115,7 @@ def world_page(path):
     fields, kids = board("World", path)
     fields["_objLocked"] = f"{path}/Locked"
     kids = [
-        province_button(-220, 200),
+        province_button(-220, 200, "总榜"),
         label("Caption", 110, 405, 400, 50, "全国及各省历史最高关卡", 24, BROWN),
         *kids,
         node("Locked", stretch(), [image(color="#00000000", raycast=True)], [
