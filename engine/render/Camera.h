@@ -25,6 +25,10 @@ class Camera : public Component {
     float depth = 0;
     bool clearsScreen = true;
     Color backgroundColor = Color::FromHex(0x1E2A3A);
+    // With a floor, no corner is drawn below floorY: what is lowered into the
+    // ground flattens onto it, to be covered by what lies on the floor.
+    bool hasFloor = false;
+    float floorY = 0;
 
     // Width / height: the display's unless set.
     float aspect() const;

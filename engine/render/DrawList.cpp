@@ -34,7 +34,16 @@ float DrawList::ViewDepth(const Vec3& world) const {
 
 void DrawList::BeginGroup(const Vec3& center, float depthBias) {
     grouped_ = true;
+    rowCount_ = 0;
     groupDepth_ = ViewDepth(center) + depthBias;
+}
+
+void DrawList::BeginRowGroup(const Vec3& start, const Vec3& step, int count, float depthBias) {
+    grouped_ = true;
+    rowCount_ = std::max(1, count);
+    rowStart_ = start;
+    rowStep_ = step;
+    groupBias_ = depthBias;
 }
 
 bool DrawList::Project(const Vec3& world, SDL_FPoint& out, float& depth) const {
@@ -47,13 +56,90 @@ bool DrawList::Project(const Vec3& world, SDL_FPoint& out, float& depth) const {
     return true;
 }
 
-bool DrawList::AddTriangle(const Vec3 (&w)[3], const Color (&colors)[3], Cull cull, float depthBias,
-                           SDL_Texture* texture, const Vec2* uv) {
+bool DrawList::AddTriangle(const Vec3 (&world)[3], const Color (&colors)[3], Cull cull,
+                           float depthBias, SDL_Texture* texture, const Vec2* uv) {
+    Vec3 w[3] = {world[0], world[1], world[2]};
+    if (camera_.hasFloor)
+        for (Vec3& p : w) p.y = std::max(p.y, camera_.floorY);
     if (cull != Cull::None) {
         Vec3 n = Vec3::Cross(w[1] - w[0], w[2] - w[0]);
         bool facing = Vec3::Dot(n, w[0] - cameraPosition_) < 0;
         if (facing != (cull == Cull::Back)) return false;
     }
+    if (!grouped_ || rowCount_ == 0)
+        return Push(w, colors, depthBias, texture, uv, grouped_ ? groupDepth_ : NAN);
+    return PushInSlots(w, colors, depthBias, texture, uv);
+}
+
+float DrawList::RowAlong(const Vec3& p) const {
+    float len2 = Vec3::Dot(rowStep_, rowStep_);
+    return len2 > 0 ? Vec3::Dot(p - rowStart_, rowStep_) / len2 : 0;
+}
+
+// A triangle of a row group sorts with the slot it lies in; one crossing
+// slots is cut at their borders, each piece sorting with its own.
+bool DrawList::PushInSlots(const Vec3 (&w)[3], const Color (&colors)[3], float depthBias,
+                           SDL_Texture* texture, const Vec2* uv) {
+    struct Corner {
+        Vec3 p;
+        Color c;
+        Vec2 uv;
+        float along;
+    };
+    auto lerp = [](const Corner& a, const Corner& b, float at) {
+        float t = (at - a.along) / (b.along - a.along);
+        return Corner{Vec3::Lerp(a.p, b.p, t),
+                      Color::Lerp(a.c, b.c, t),
+                      {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t},
+                      at};
+    };
+    std::vector<Corner> tri(3);
+    float lo = 1e30f, hi = -1e30f;
+    for (int i = 0; i < 3; ++i) {
+        tri[i] = {w[i], colors[i], uv ? uv[i] : Vec2{}, RowAlong(w[i])};
+        lo = std::min(lo, tri[i].along);
+        hi = std::max(hi, tri[i].along);
+    }
+    auto slotOf = [&](float a) {
+        return std::clamp(static_cast<int>(std::floor(a)), 0, rowCount_ - 1);
+    };
+    auto depthOf = [&](int slot) {
+        return ViewDepth(rowStart_ + rowStep_ * (slot + 0.5f)) + groupBias_;
+    };
+    int first = slotOf(lo), last = slotOf(hi);
+    if (first == last) return Push(w, colors, depthBias, texture, uv, depthOf(first));
+    bool any = false;
+    for (int slot = first; slot <= last; ++slot) {
+        // Keep what lies between the slot's borders (the end slots run on).
+        std::vector<Corner> poly = tri;
+        for (int side = 0; side < 2; ++side) {
+            bool lower = side == 0;
+            if (lower ? slot == 0 : slot == rowCount_ - 1) continue;
+            float border = static_cast<float>(lower ? slot : slot + 1);
+            auto inside = [&](const Corner& c) {
+                return lower ? c.along >= border : c.along <= border;
+            };
+            std::vector<Corner> kept;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const Corner& a = poly[i];
+                const Corner& b = poly[(i + 1) % poly.size()];
+                if (inside(a)) kept.push_back(a);
+                if (inside(a) != inside(b)) kept.push_back(lerp(a, b, border));
+            }
+            poly = std::move(kept);
+        }
+        for (size_t i = 1; i + 1 < poly.size(); ++i) {
+            const Vec3 pw[3] = {poly[0].p, poly[i].p, poly[i + 1].p};
+            const Color pc[3] = {poly[0].c, poly[i].c, poly[i + 1].c};
+            const Vec2 puv[3] = {poly[0].uv, poly[i].uv, poly[i + 1].uv};
+            any |= Push(pw, pc, depthBias, texture, uv ? puv : nullptr, depthOf(slot));
+        }
+    }
+    return any;
+}
+
+bool DrawList::Push(const Vec3 (&w)[3], const Color (&colors)[3], float depthBias,
+                    SDL_Texture* texture, const Vec2* uv, float groupDepth) {
     Triangle t{};
     float depth = 0;
     for (int i = 0; i < 3; ++i) {
@@ -66,7 +152,7 @@ bool DrawList::AddTriangle(const Vec3 (&w)[3], const Color (&colors)[3], Cull cu
     }
     t.queue = queue_;
     t.depth = depth / 3 + depthBias;
-    t.groupDepth = grouped_ ? groupDepth_ : t.depth;
+    t.groupDepth = std::isnan(groupDepth) ? t.depth : groupDepth;
     t.texture = texture;
     t.opaque = !texture && t.v[0].color.a == 255 && t.v[1].color.a == 255 && t.v[2].color.a == 255;
     triangles_.push_back(t);

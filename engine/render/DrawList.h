@@ -41,6 +41,11 @@ class DrawList {
     void SetQueue(int queue) { queue_ = queue; }
     // Triangles added from now on sort as one object standing at `center`.
     void BeginGroup(const Vec3& center, float depthBias = 0);
+    // Triangles added from now on sort as a row of `count` objects, the
+    // first centred at start + step / 2 and each next one `step` further:
+    // each triangle with the one it lies in, cut where it crosses from one
+    // to the next.
+    void BeginRowGroup(const Vec3& start, const Vec3& step, int count, float depthBias = 0);
     void EndGroup() { grouped_ = false; }
     // Distance in front of the camera along its view.
     float ViewDepth(const Vec3& world) const;
@@ -54,6 +59,12 @@ class DrawList {
 
   private:
     bool Project(const Vec3& world, SDL_FPoint& out, float& depth) const;
+    // Adds one triangle sorting at groupDepth (NaN: at its own depth).
+    bool Push(const Vec3 (&w)[3], const Color (&colors)[3], float depthBias, SDL_Texture* texture,
+              const Vec2* uv, float groupDepth);
+    bool PushInSlots(const Vec3 (&w)[3], const Color (&colors)[3], float depthBias,
+                     SDL_Texture* texture, const Vec2* uv);
+    float RowAlong(const Vec3& p) const;
 
     struct Triangle {
         SDL_Vertex v[3];
@@ -74,6 +85,9 @@ class DrawList {
     int queue_ = 2000;
     bool grouped_ = false;
     float groupDepth_ = 0;
+    int rowCount_ = 0;  // above 0: the group is a row (rowStart_, rowStep_)
+    Vec3 rowStart_, rowStep_;
+    float groupBias_ = 0;
     std::vector<Triangle> triangles_;
     std::vector<SDL_Vertex> batch_;
 };

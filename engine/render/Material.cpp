@@ -40,6 +40,9 @@ const int Material::kOutlineWidth = Material::PropertyToID("_OutlineWidth");
 const int Material::kOffset = Material::PropertyToID("_Offset");
 const int Material::kMainTex = Material::PropertyToID("_MainTex");
 const int Material::kLevelSize = Material::PropertyToID("_LevelSize");
+const int Material::kGloss = Material::PropertyToID("_Gloss");
+const int Material::kShininess = Material::PropertyToID("_Shininess");
+const int Material::kBorder = Material::PropertyToID("_Border");
 
 int Material::PropertyToID(std::string_view name) {
     auto& ids = PropertyIds();

@@ -2,12 +2,16 @@
 // How a surface is drawn: a shader name plus named properties. Materials are
 // shared by the renderers that show them (MaterialPtr); Clone() gives a copy
 // to change alone. Shaders the renderer knows:
-//   "Lit"      diffuse light on "_Color" (default)
+//   "Lit"      diffuse light on "_Color" (default), plus a white highlight
+//              of strength "_Gloss" and sharpness "_Shininess" (default 24)
 //   "Unlit"    "_Color" as is
 //   "Outline"  the back faces pushed out by "_OutlineWidth" in "_OutlineColor":
 //              drawn behind the mesh they outline, they show as a rim
 //   "Ground"   "_Color" and "_Color2" in a checker of the global "_LevelSize"
-//              cells over the mesh's bounds, under everything else
+//              cells over the mesh's bounds, under everything else; the
+//              checker runs on "_Border" cells past the bounds on every side
+// A mesh's vertex colours multiply "_Color" (their alpha too: see-through
+// corners blend).
 // Every shader reads "_Offset": that many units further from the camera in
 // the draw order, so a back layer stays behind a front one it touches.
 #include <memory>
@@ -35,6 +39,8 @@ class Material {
     // Draw order before depth: lower queues first. 0 means the shader's own
     // (the background queue for "Ground", else geometry).
     static constexpr int kQueueBackground = 1000;
+    // Flat things lying on the background (shadows): over it, under the rest.
+    static constexpr int kQueueOnBackground = 1500;
     static constexpr int kQueueGeometry = 2000;
     static constexpr int kQueueTransparent = 3000;
     int renderQueue = 0;
@@ -90,6 +96,9 @@ class Material {
     static const int kOffset;        // "_Offset"
     static const int kMainTex;       // "_MainTex"
     static const int kLevelSize;     // "_LevelSize"
+    static const int kGloss;         // "_Gloss"
+    static const int kShininess;     // "_Shininess"
+    static const int kBorder;        // "_Border"
 
   private:
     enum class Kind { Color, Float, Vector, Texture };

@@ -1,5 +1,6 @@
 #pragma once
-// Triangles with per-vertex normals and texture coordinates. A triangle
+// Triangles with per-vertex normals, texture coordinates and, optionally,
+// colours that tint the material's (a baked shade or a soft edge). A triangle
 // (a, b, c) faces the way of cross(b - a, c - a). Meshes are shared between
 // renderers; rewriting the vertices recomputes the bounds.
 #include <cstdint>
@@ -24,6 +25,8 @@ class Mesh {
     const std::vector<Vec3>& vertices() const { return vertices_; }
     const std::vector<Vec3>& normals() const { return normals_; }
     const std::vector<Vec2>& uv() const { return uv_; }
+    // Empty, or one colour per vertex multiplied into the material's.
+    const std::vector<Color>& colors() const { return colors_; }
     const std::vector<uint32_t>& triangles() const { return triangles_; }
     const Bounds& bounds() const { return bounds_; }
     // The normals of the vertices that share a position, summed, so a
@@ -36,6 +39,7 @@ class Mesh {
         outlineNormals_.clear();
     }
     void SetUV(std::vector<Vec2> uv) { uv_ = std::move(uv); }
+    void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
     void SetTriangles(std::vector<uint32_t> triangles) { triangles_ = std::move(triangles); }
     void RecalculateBounds();
     // Smooth normals from the faces around each vertex.
@@ -55,6 +59,7 @@ class Mesh {
     std::vector<Vec3> vertices_;
     std::vector<Vec3> normals_;
     std::vector<Vec2> uv_;
+    std::vector<Color> colors_;
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
     mutable std::vector<Vec3> outlineNormals_;  // made on first use

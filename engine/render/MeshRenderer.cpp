@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -40,6 +41,10 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
     const Color base = m.color();
     const float bias = m.GetFloat(Material::kOffset);
     const bool hasNormals = normals.size() == verts.size();
+    const bool hasColors = mesh.colors().size() == verts.size();
+    const float gloss = lit ? m.GetFloat(Material::kGloss) : 0.0f;
+    const float shininess =
+        m.HasProperty(Material::kShininess) ? m.GetFloat(Material::kShininess) : 24.0f;
     // "_MainTex" shows when the mesh has texture coordinates and the texture
     // was made for the renderer drawing it.
     const TexturePtr tex = m.GetTexture(Material::kMainTex);
@@ -55,7 +60,14 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
         Vec3 face = Vec3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
         for (int k = 0; k < 3; ++k) {
             Vec3 n = hasNormals ? p.Normal(normals[idx[k]]) : face;
-            c[k] = lit ? list.lighting().Shade(base, n) : base;
+            Color col = hasColors ? base * mesh.colors()[idx[k]] : base;
+            if (!lit)
+                c[k] = col;
+            else if (gloss > 0)
+                c[k] = list.lighting().ShadeGlossy(
+                    col, n, (list.cameraPosition() - w[k]).Normalized(), gloss, shininess);
+            else
+                c[k] = list.lighting().Shade(col, n);
         }
         if (sdlTex) {
             const Vec2 uv[3] = {mesh.uv()[idx[0]], mesh.uv()[idx[1]], mesh.uv()[idx[2]]};
@@ -87,7 +99,8 @@ void DrawOutline(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
     }
 }
 
-// A checker of "_LevelSize" cells over the mesh's footprint (x and z).
+// A checker of "_LevelSize" cells over the mesh's footprint (x and z),
+// running on "_Border" cells past it on every side (cut cells at the rim).
 void DrawGround(DrawList& list, const Mesh& mesh, const Placement& p, const Material& m) {
     Vec4 size = Material::GetGlobalVector(Material::kLevelSize);
     int nx = static_cast<int>(size.x), nz = static_cast<int>(size.y);
@@ -100,15 +113,20 @@ void DrawGround(DrawList& list, const Mesh& mesh, const Placement& p, const Mate
     const Color colors[2] = {list.lighting().Shade(m.color(), up),
                              list.lighting().Shade(m.GetColor(Material::kColor2), up)};
     const float bias = m.GetFloat(Material::kOffset);
-    auto at = [&](int x, int z) {
+    const float border = std::clamp(m.GetFloat(Material::kBorder), 0.0f, 4.0f);
+    // Cell coordinates to the mesh: cell (0, 0) starts at the bounds' corner.
+    auto at = [&](float x, float z) {
         return p.world.MultiplyPoint({b.min.x + (b.max.x - b.min.x) * x / nx, b.max.y,
                                       b.min.z + (b.max.z - b.min.z) * z / nz});
     };
-    for (int z = 0; z < nz; ++z)
-        for (int x = 0; x < nx; ++x) {
-            const Color& col = colors[(x + z) % 2];
+    const int first = -static_cast<int>(std::ceil(border));
+    for (int z = first; z < nz - first; ++z)
+        for (int x = first; x < nx - first; ++x) {
+            const Color& col = colors[((x + z) % 2 + 2) % 2];
             const Color c[3] = {col, col, col};
-            Vec3 a = at(x, z), bl = at(x, z + 1), cr = at(x + 1, z + 1), d = at(x + 1, z);
+            float x0 = std::max<float>(x, -border), x1 = std::min<float>(x + 1, nx + border);
+            float z0 = std::max<float>(z, -border), z1 = std::min<float>(z + 1, nz + border);
+            Vec3 a = at(x0, z0), bl = at(x0, z1), cr = at(x1, z1), d = at(x1, z0);
             if (p.mirrored) std::swap(bl, d);
             list.AddTriangle({a, bl, cr}, c, DrawList::Cull::Back, bias);
             list.AddTriangle({a, cr, d}, c, DrawList::Cull::Back, bias);
@@ -154,7 +172,16 @@ void MeshRenderer::Draw(DrawList& list) const {
     const float offset = !materials_.empty() && materials_.front()
                              ? materials_.front()->GetFloat(Material::kOffset)
                              : 0.0f;
-    list.BeginGroup(p.world.MultiplyPoint(mesh_->bounds().center()), offset);
+    const Bounds& b = mesh_->bounds();
+    const Vec3 center = p.world.MultiplyPoint(b.center());
+    Vec3 along[2] = {p.world.MultiplyVector({b.max.x - b.min.x, 0, 0}),
+                     p.world.MultiplyVector({0, 0, b.max.z - b.min.z})};
+    const Vec3& row = along[0].SqrLength() >= along[1].SqrLength() ? along[0] : along[1];
+    int slices = static_cast<int>(std::round(row.Length()));
+    if (sortInSlices && slices > 1)
+        list.BeginRowGroup(center - row * 0.5f, row * (1.0f / slices), slices, offset);
+    else
+        list.BeginGroup(center, offset);
     for (const MaterialPtr& m : materials_) {
         if (!m) continue;
         list.SetQueue(m->queue());

@@ -28,6 +28,10 @@ class MeshRenderer : public Drawable {
     // changing it changes no other renderer.
     MaterialPtr material();
     void AddMaterial(MaterialPtr m) { materials_.push_back(std::move(m)); }
+    // A long straight piece (a wall, a gate) sorts as a row of one-unit
+    // slices along its longer side, so what stands beside one end orders
+    // against that end rather than against the piece's far-off middle.
+    bool sortInSlices = false;
 
     void Draw(DrawList& list) const override;
 

@@ -16,6 +16,8 @@ void Camera::Describe(ComponentFields& f) {
     f.Add("depth", &Camera::depth);
     f.Add("clearsScreen", &Camera::clearsScreen);
     f.Add("backgroundColor", &Camera::backgroundColor);
+    f.Add("hasFloor", &Camera::hasFloor);
+    f.Add("floorY", &Camera::floorY);
     f.Custom("main", [](Component& c, const nlohmann::json& j, PrefabContext&) {
         bool on = false;
         if (!fieldcodec::Read(j, on)) return false;

@@ -13,6 +13,8 @@ void BoardPiece::Describe(eng::ComponentFields& f) {
     f.Add("color", &BoardPiece::color);
     f.Add("color2", &BoardPiece::color2);
     f.Add("shader", &BoardPiece::shader);
+    f.Add("gloss", &BoardPiece::gloss);
+    f.Add("border", &BoardPiece::border);
 }
 
 eng::MeshRenderer* BoardPiece::Renderer() {
@@ -29,6 +31,8 @@ void BoardPiece::Rebuild() {
                                       : eng::Mesh::Box(size, center);
     auto mat = std::make_shared<eng::Material>(shader, color);
     mat->SetColor(eng::Material::kColor2, color2);
+    if (gloss > 0) mat->SetFloat(eng::Material::kGloss, gloss);
+    if (border > 0) mat->SetFloat(eng::Material::kBorder, border);
     Renderer()->SetMesh(std::move(mesh));
     renderer_->SetSharedMaterial(std::move(mat));
 }
@@ -45,6 +49,8 @@ BoardPiece* BoardPiece::Create(const std::string& alias, eng::Transform* parent,
     p->color = fallback.color;
     p->color2 = fallback.color2;
     p->shader = fallback.shader;
+    p->gloss = fallback.gloss;
+    p->border = fallback.border;
     p->Rebuild();
     return p;
 }

@@ -21,6 +21,8 @@ struct PieceLook {
     eng::Color color = eng::Color::White();
     eng::Color color2 = eng::Color::White();
     std::string shader = "Lit";
+    float gloss = 0;
+    float border = 0;
 };
 
 class BoardPiece : public eng::Component {
@@ -35,6 +37,8 @@ class BoardPiece : public eng::Component {
     eng::Color color = eng::Color::White();
     eng::Color color2 = eng::Color::White();  // the ground's second checker colour
     std::string shader = "Lit";
+    float gloss = 0;   // the highlight's strength ("_Gloss")
+    float border = 0;  // the ground: checker cells past its edges ("_Border")
 
     // The piece of a template alias; without one, a piece with the fallback's look.
     static BoardPiece* Create(const std::string& alias, eng::Transform* parent,

@@ -16,6 +16,16 @@ eng::MaterialPtr CrateMaterial() {
         std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xA0703C));
     return m;
 }
+// A soft dark patch on the floor: the only see-through part of a box.
+eng::MaterialPtr ShadowMaterial() {
+    static eng::MaterialPtr m = [] {
+        auto s = std::make_shared<eng::Material>("Unlit", eng::Color::FromHex(0x2A1E3C));
+        s->SetColor(eng::Material::kColor, eng::Color{0.16f, 0.12f, 0.24f, 0.38f});
+        s->renderQueue = eng::Material::kQueueOnBackground;
+        return s;
+    }();
+    return m;
+}
 // A hidden box is drawn without its colour until it is revealed.
 eng::MaterialPtr HideMaterial() {
     static eng::MaterialPtr m =
@@ -31,14 +41,18 @@ void DravelinBox::Describe(eng::ComponentFields& f) {
 
 void DravelinBox::Init(BoardBox& model, DravelinMatRes& res) {
     model_ = &model;
+    // The shadow stays on the floor while the body and its marks lift.
+    auto* shadow = eng::GameObject::Create("shadow", transform());
+    shadow->AddComponent<eng::MeshRenderer>(BoardMeshes::ShadowShape(model.ID()), ShadowMaterial());
+    shadow_ = shadow->transform();
     auto* body = eng::GameObject::Create("body", transform());
+    body_ = body->transform();
     renderer_ = body->AddComponent<eng::MeshRenderer>(
         BoardMeshes::BoxShape(model.ID(), bodyHeight, bodyInset),
         res.GetBoxColorMat(model.Color()));
     for (auto& prop : model.Props()) {
         if (prop->Component() <= 0) continue;
-        eng::GameObject* go =
-            GameRes::Create("BoxProp" + std::to_string(prop->Component()), transform());
+        eng::GameObject* go = GameRes::Create("BoxProp" + std::to_string(prop->Component()), body_);
         BoxPropView* view = go->GetComponent<BoxPropView>();
         if (!view) view = go->AddComponent<BoxPropView>();
         view->Init(*this, *prop, res);
@@ -74,6 +88,19 @@ void DravelinBox::ToPos(const eng::Vec3& world) {
     if (model_->isLock()) return;
     if (moveTween_) moveTween_->Kill();
     moveTween_ = eng::DOMove(transform(), world, 0.2f);
+}
+
+void DravelinBox::SetLifted(bool lifted) {
+    if (lifted_ == lifted) return;
+    lifted_ = lifted;
+    if (liftTween_) liftTween_->Kill();
+    liftTween_ = eng::DOLocalMove(body_, eng::Vec3{0, lifted ? kLift : 0, 0}, 0.1f);
+}
+
+void DravelinBox::LateUpdate() {
+    // On the floor whatever height the box moves at (leaving, lifted).
+    float y = transform()->position().y;
+    shadow_->SetLocalPosition({0, 0.003f - y, 0});
 }
 
 void DravelinBox::Shake() {

@@ -30,12 +30,23 @@ class DravelinBox : public eng::Component {
     // Glides to a world point in 0.2 s.
     void ToPos(const eng::Vec3& world);
     void Shake();
+    // A picked box's body and marks rise a little over its shadow.
+    void SetLifted(bool lifted);
+    bool Lifted() const { return lifted_; }
+    static constexpr float kLift = 0.12f;
     void Refresh(DravelinMatRes& res);  // colour or kind changed
     const std::vector<BoxPropView*>& PropViews() const { return propViews_; }
     BoxPropView* PropView(int component) const;
 
+  protected:
+    void LateUpdate() override;
+
   private:
     BoardBox* model_ = nullptr;
+    eng::Transform* body_ = nullptr;
+    eng::Transform* shadow_ = nullptr;
+    bool lifted_ = false;
+    eng::TweenPtr liftTween_;
     eng::MeshRenderer* renderer_ = nullptr;
     std::vector<BoxPropView*> propViews_;
     eng::TweenPtr moveTween_, scaleTween_;

@@ -312,7 +312,10 @@ void DravelinGame::OnSelectBox(BoardBox& box) {
 void DravelinGame::OnSelected(const std::vector<int>& picked, bool isGray) {
     Services().PlayBoxUp();
     std::vector<eng::MeshRenderer*> renderers;
-    for (int i : picked) renderers.push_back(boxes_[i]->Renderer());
+    for (int i : picked) {
+        renderers.push_back(boxes_[i]->Renderer());
+        boxes_[i]->SetLifted(true);
+    }
     outline_->HideOutlineRenderers();
     outline_->ShowOutlineRenderers(std::move(renderers), isGray);
     Services().Vibrate();
@@ -323,6 +326,8 @@ void DravelinGame::OnSelectEnd() {
     Services().PlayBoxUp();
     for (DravelinColorObstacle* g : gates_) g->OnSelectEnd();
     outline_->HideOutlineRenderers();
+    for (DravelinBox* b : boxes_)
+        if (b) b->SetLifted(false);
 }
 
 void DravelinGame::OnBoxLeave(BoardExit& exit, BoardBox& box) {

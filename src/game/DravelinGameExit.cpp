@@ -35,25 +35,33 @@ void DravelinGameExit::Init(BoardExit& model, DravelinGameScene& scene, Dravelin
     bool turned = TurnedDoor(model.Config.direction);
     auto* exitModel = eng::GameObject::Create("exitModel", transform());
     exitModel_ = exitModel->transform();
+    // The door stands on the frame's inner half; its gate fills the rim's
+    // opening on the outer half, a sill in its colour runs from the board's
+    // edge to it, and the chevron on the gate's top points out of the board.
+    const float out = turned ? -1.0f : 1.0f;
     auto* edge = eng::GameObject::Create("edge", exitModel_);
+    edge->transform()->SetLocalPosition({0, 0, 0.5f * out});
     edge_ = edge->AddComponent<eng::MeshRenderer>(scene.GetEdgeMesh(width),
                                                   res.GetColorMat(model.Config.color));
+    edge_->sortInSlices = true;
+    auto* sill = eng::GameObject::Create("sill", edge->transform());
+    sill->transform()->SetLocalPosition({w * 0.5f, 0.004f, -0.5f * out});
+    sill_ = sill->AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(w, 0.5f), nullptr);
     auto* arrow = eng::GameObject::Create("arrow", exitModel_);
     arrow->transform()->SetLocalPosition({w * 0.5f, 0, 0});
     // The arrow points out of the board (local +z); doors facing down or right
     // turn it round, as their frame runs the other way.
-    eng::MeshPtr arrowMesh = eng::Mesh::Box({0.1f, 0.06f, 0.16f}, {0, 0.2f, -0.04f});
-    BoardMeshes::Append(*arrowMesh, *eng::Mesh::Box({0.3f, 0.06f, 0.08f}, {0, 0.2f, 0.08f}));
-    arrow_ =
-        arrow->AddComponent<eng::MeshRenderer>(arrowMesh, res.GetArrowColorMat(model.Config.color));
+    arrow_ = arrow->AddComponent<eng::MeshRenderer>(
+        BoardMeshes::Chevron(scene.RimHeight() + 0.006f, 0.5f),
+        res.GetArrowColorMat(model.Config.color));
     if (turned) arrow->transform()->SetLocalEulerAngles({0, 180, 0});
 
-    // The opening shown while boxes leave: a dark slot across the band.
-    PieceLook slot;
-    slot.size = {1, 0.02f, 0.5f};
-    slot.center = {0.5f, 0.01f, 0.25f};
-    slot.color = eng::Color::FromHex(0x1E1828);
-    exitClip_ = BoardPiece::Create("ExitClip", transform(), slot)->gameObject();
+    // The opening shown while boxes leave: a dark slot where the gate stood,
+    // the walls' cut ends faced on both sides.
+    exitClip_ = eng::GameObject::Create("ExitClip", transform());
+    exitClip_->AddComponent<eng::MeshRenderer>(
+        BoardMeshes::Opening(scene.RimHeight()),
+        std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0x2A2140)));
     exitClip_->transform()->SetLocalScale({w, 1, turned ? -1.0f : 1.0f});
     if (turned) exitClip_->transform()->SetLocalPosition({0, 0, -0.25f});
     exitClip_->SetActive(false);
@@ -155,13 +163,28 @@ void DravelinGameExit::ChangeColor(GameColor color) {
     ShowColor(color);
 }
 
+// The gate stands where a wall would: drawn just after one laid over it.
+eng::MaterialPtr DravelinGameExit::GateMaterial(const eng::MaterialPtr& look) {
+    if (!look) return look;
+    auto& slot = gateMats_[look.get()];
+    if (!slot) {
+        slot = look->Clone();
+        slot->SetFloat(eng::Material::kOffset, -0.05f);
+    }
+    return slot;
+}
+
 void DravelinGameExit::ShowColor(GameColor color) {
     auto* frozen = dynamic_cast<ExitFrozen*>(model_->GetProp());
     bool iced = frozen && !frozen->IsRemoved();
-    edge_->SetSharedMaterial(iced ? res_->GetFrozenMat() : res_->GetColorMat(color));
+    edge_->SetSharedMaterial(GateMaterial(iced ? res_->GetFrozenMat() : res_->GetColorMat(color)));
     arrow_->SetSharedMaterial(iced ? res_->GetFrozenMat() : res_->GetArrowColorMat(color));
     if (color == shown_) return;
     shown_ = color;
+    // The sill lies on the floor: drawn over it, under every box crossing it.
+    eng::MaterialPtr sill = res_->GetColorMat(color)->Clone();
+    sill->renderQueue = eng::Material::kQueueOnBackground;
+    sill_->SetSharedMaterial(std::move(sill));
     for (eng::ParticleSystem* fx : fxs_) fx->material = res_->GetColorMat(color);
 }
 

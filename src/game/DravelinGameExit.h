@@ -3,6 +3,7 @@
 // effects, its star, the looks of its kind and barriers, and the leaving
 // animation of the boxes that go through it.
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,6 +54,7 @@ class DravelinGameExit : public eng::Component {
     void CreatePropView(IExitProp& prop);
     static ExitPropView* AddPropView(eng::GameObject& look, LevelExitProp kind);
     void ShowColor(GameColor color);
+    eng::MaterialPtr GateMaterial(const eng::MaterialPtr& look);
     void PlayCellEffects(const BoardBox& box, eng::Vec3 at);
 
     BoardExit* model_ = nullptr;
@@ -60,6 +62,7 @@ class DravelinGameExit : public eng::Component {
     DravelinMatRes* res_ = nullptr;
     eng::MeshRenderer* edge_ = nullptr;
     eng::MeshRenderer* arrow_ = nullptr;
+    eng::MeshRenderer* sill_ = nullptr;
     eng::Transform* exitModel_ = nullptr;
     eng::GameObject* exitClip_ = nullptr;
     eng::GameObject* star_ = nullptr;
@@ -67,4 +70,5 @@ class DravelinGameExit : public eng::Component {
     std::vector<ExitPropView*> propViews_;
     std::vector<DravelinBox*> boxes_;
     GameColor shown_ = GameColor::NONE;
+    std::map<const eng::Material*, eng::MaterialPtr> gateMats_;
 };

@@ -21,7 +21,14 @@ PieceLook Look(uint32_t rgb, eng::Vec3 size = {1, 0.2f, 1}) {
     l.center = {0, size.y / 2, 0};
     return l;
 }
-constexpr uint32_t kWall = 0x6D5A8C, kCover = 0x2B2238;
+constexpr uint32_t kWall = 0x8C9BE3, kCover = 0x8C9BE3;
+// The rim's height: below a box's top so boxes by the wall still show whole.
+constexpr float kRimHeight = 0.3f;
+// Covers that meet the rim draw after the walls and corners beside them, so
+// no inner face of the rim shows through a cover's top: the bottom wall
+// stands nearer the camera than its covers, the others level or further.
+// Still before the boxes a row nearer the camera (0.7 nearer).
+constexpr float kCoverOrder = -0.45f, kBottomCoverOrder = -0.7f;
 }  // namespace
 
 void DravelinGameScene::Describe(eng::ComponentFields& f) {
@@ -33,28 +40,28 @@ void DravelinGameScene::Describe(eng::ComponentFields& f) {
 void DravelinGameScene::Init(BoardGame& board, DravelinMatRes& res) {
     board_ = &board;
     const DravelinGameData& data = board.Data();
-    edgeMesh_ = BoardMeshes::EdgePiece(0.5f, 0.2f);
-    thickMesh_ = BoardMeshes::EdgePiece(1.0f, 0.25f);
-    extraThickMesh_ = BoardMeshes::EdgePiece(2.0f, 0.25f);
-    // The bottom-left corner piece: an L along the outer halves of the frame's
-    // corner cell, meeting the straight pieces on both sides.
-    cornerMesh_ = eng::Mesh::Box({1, 0.2f, 0.5f}, {-0.5f, 0.1f, -0.75f});
-    BoardMeshes::Append(*cornerMesh_, *eng::Mesh::Box({0.5f, 0.2f, 0.5f}, {-0.75f, 0.1f, -0.25f}));
+    edgeMesh_ = BoardMeshes::EdgePiece(0.5f, kRimHeight);
+    thickMesh_ = BoardMeshes::EdgePiece(1.0f, kRimHeight);
+    extraThickMesh_ = BoardMeshes::EdgePiece(2.0f, kRimHeight);
+    cornerMesh_ = BoardMeshes::CornerPiece(kRimHeight);
 
     auto* cam = eng::GameObject::Create("Camera", transform());
     cam->transform()->SetEulerAngles(cameraEuler);
     camera_ = cam->AddComponent<eng::Camera>();
     camera_->fieldOfView = cameraFov;
     camera_->backgroundColor = background;
+    // A door's lid lowered into the ground sinks out of sight under its opening.
+    camera_->hasFloor = true;
     camera_->SetMain(true);
     InitCamera();
 
     Vec2i size = data.LevelSize;
     eng::Material::SetGlobalVector(eng::Material::kLevelSize,
                                    {static_cast<float>(size.x), static_cast<float>(size.y), 0, 0});
-    PieceLook groundLook = Look(0xEDE4F5, {1, 0, 1});
-    groundLook.color2 = eng::Color::FromHex(0xDCD0EA);
+    PieceLook groundLook = Look(0xF3EEFF, {1, 0, 1});
+    groundLook.color2 = eng::Color::FromHex(0xE3DAF6);
     groundLook.shader = "Ground";
+    groundLook.border = 0.5f;
     auto* ground = BoardPiece::Create("BoardGround", transform(), groundLook)->gameObject();
     ground->transform()->SetPosition({size.x * 0.5f, 0, size.y * 0.5f});
     ground->transform()->SetLocalScale({static_cast<float>(size.x), 1, static_cast<float>(size.y)});
@@ -70,13 +77,32 @@ void DravelinGameScene::Init(BoardGame& board, DravelinMatRes& res) {
     }
     BuildWalls(board.Config());
 
-    PieceLook cover = Look(kCover);
+    BuildCovers(board.Config(), size);
+}
+
+void DravelinGameScene::BuildCovers(const LevelConfig& config, Vec2i size) {
+    // A missing cell is rim: its cover rises to the walls' height and joins
+    // them and its missing neighbours, facing only the real cells, so the
+    // rim runs round the board's real shape.
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < size.x && y < size.y; };
+    auto real = [&](int x, int y) { return inside(x, y) && config.map[x + 1][y + 1] != 0; };
+    PieceLook cover = Look(kCover, {1, kRimHeight, 1});
+    const Vec2i steps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (int x = 0; x < size.x; ++x)
-        for (int y = 0; y < size.y; ++y)
-            if (board.Config().map[x + 1][y + 1] == 0) {
-                BoardPiece* clip = BoardPiece::Create("BoardMapClip", transform(), cover);
-                clip->transform()->SetPosition({x + 0.5f, 0, y + 0.5f});
+        for (int y = 0; y < size.y; ++y) {
+            if (config.map[x + 1][y + 1] != 0) continue;
+            bool faced[4], toFrame[4];
+            for (int s = 0; s < 4; ++s) {
+                faced[s] = real(x + steps[s].x, y + steps[s].y);
+                toFrame[s] = !inside(x + steps[s].x, y + steps[s].y);
             }
+            BoardPiece* clip = BoardPiece::Create("BoardMapClip", transform(), cover);
+            clip->Renderer()->SetMesh(BoardMeshes::CoverPiece(kRimHeight, faced, toFrame));
+            if (toFrame[0] || toFrame[1] || toFrame[2] || toFrame[3])
+                clip->Renderer()->material()->SetFloat(
+                    eng::Material::kOffset, toFrame[2] ? kBottomCoverOrder : kCoverOrder);
+            clip->transform()->SetPosition({x + 0.5f, 0, y + 0.5f});
+        }
 }
 
 void DravelinGameScene::InitCamera() {
@@ -137,6 +163,7 @@ void DravelinGameScene::BuildWalls(const LevelConfig& config) {
         }
         BoardPiece* piece = BoardPiece::Create("BoardEdge", transform(), wall);
         piece->Renderer()->SetMesh(mesh);
+        piece->Renderer()->sortInSlices = true;
         piece->transform()->SetPosition(at);
         piece->transform()->SetEulerAngles({0, yaw, 0});
     }
@@ -149,8 +176,12 @@ eng::MeshPtr DravelinGameScene::Cached(std::map<int, eng::MeshPtr>& cache, const
     return slot;
 }
 
+float DravelinGameScene::RimHeight() {
+    return kRimHeight;
+}
+
 eng::MeshPtr DravelinGameScene::GetEdgeMesh(int width) {
-    if (!edgeMesh_) edgeMesh_ = BoardMeshes::EdgePiece(0.5f, 0.2f);
+    if (!edgeMesh_) edgeMesh_ = BoardMeshes::EdgePiece(0.5f, kRimHeight);
     return Cached(edgeCache_, *edgeMesh_, width);
 }
 eng::MeshPtr DravelinGameScene::GetEdgeThickMesh(int width) {

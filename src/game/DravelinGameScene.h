@@ -22,15 +22,17 @@ class DravelinGameScene : public eng::Component {
     const char* TypeName() const override { return "DravelinGameScene"; }
     static void Describe(eng::ComponentFields& f);
     // Set on the template: the camera's look, pitched down towards the board.
-    eng::Vec3 cameraEuler{62, 0, 0};
-    float cameraFov = 40;
-    eng::Color background = eng::Color::FromHex(0x3B2F52);
+    eng::Vec3 cameraEuler{52, 0, 0};
+    float cameraFov = 36;
+    eng::Color background = eng::Color::FromHex(0x2F3B73);
 
     void Init(BoardGame& board, DravelinMatRes& res);
     void InitCamera();
     eng::Camera* Camera() const { return camera_; }
     const std::vector<DravelinGameExit*>& Exits() const { return exits_; }
 
+    // The walls' height: doors, gates and covers stand level with them.
+    static float RimHeight();
     eng::MeshPtr GetEdgeMesh(int width);
     eng::MeshPtr GetEdgeThickMesh(int width);
     eng::MeshPtr GetEdgeExtraThickMesh(int width);
@@ -41,6 +43,7 @@ class DravelinGameScene : public eng::Component {
 
   private:
     void BuildWalls(const LevelConfig& config);
+    void BuildCovers(const LevelConfig& config, Vec2i size);
     static eng::MeshPtr Cached(std::map<int, eng::MeshPtr>& cache, const eng::Mesh& source,
                                int width);
 

@@ -62,8 +62,15 @@ void DravelinMatRes::LoadMatRes(const std::vector<GameColor>& colors) {
         m.Color = *set[Slot(c)];
         m.NormalMat = std::make_shared<eng::Material>("Lit", m.Color);
         m.Box = std::make_shared<eng::Material>("Lit", m.Color);
-        eng::Color dark{m.Color.r * 0.55f, m.Color.g * 0.55f, m.Color.b * 0.55f, 1};
-        m.Arrow = std::make_shared<eng::Material>("Unlit", dark);
+        m.Box->SetFloat(eng::Material::kGloss, 0.3f);
+        m.Box->SetFloat(eng::Material::kShininess, 18);
+        // Arrows read against their own colour: near white on dark colours,
+        // a deep shade of it on light ones.
+        float light = 0.3f * m.Color.r + 0.59f * m.Color.g + 0.11f * m.Color.b;
+        eng::Color mark = light > 0.62f
+                              ? eng::Color{m.Color.r * 0.45f, m.Color.g * 0.45f, m.Color.b * 0.45f}
+                              : eng::Color::Lerp(m.Color, eng::Color::White(), 0.85f);
+        m.Arrow = std::make_shared<eng::Material>("Unlit", mark);
     }
 }
 

@@ -20,6 +20,9 @@ PALETTE = {  # GameColor RED (100) .. GRAY (110): hues players tell apart
 }
 
 
+RIM = "#8C9BE3"
+
+
 def piece(name, **look):
     return {"name": name, "components": [dict({"type": "BoardPiece"}, **look)]}
 
@@ -150,8 +153,8 @@ def templates():
     t["ColorBlockGame"] = {
         "name": "ColorBlockGame",
         "components": [
-            {"type": "DravelinGameScene", "cameraEuler": [62, 0, 0], "cameraFov": 40,
-             "background": "#3B2F52"},
+            {"type": "DravelinGameScene", "cameraEuler": [52, 0, 0], "cameraFov": 36,
+             "background": "#2F3B73"},
             dict({"type": "DravelinMatRes", "FrozenColor": "#CFEFFF"}, **PALETTE),
             {"type": "PostEffectOutline", "outlineColorNormal": "#FFFFFF",
              "outlineColorGray": "#5A5A5A", "outlineWidth": 0.06},
@@ -215,11 +218,13 @@ def templates():
         piece("hint", size=[1, 0.06, 0.1], center=[0.5, 0.3, -0.28])])
     t["colorObstacle"] = {"name": "colorObstacle",
                           "components": [{"type": "DravelinColorObstacle", "railHeight": 0.3}]}
-    t["BoardEdge"] = piece("BoardEdge", color="#6D5A8C")
-    t["BoardMapClip"] = piece("BoardMapClip", size=[1, 0.2, 1], center=[0, 0.1, 0],
-                              color="#2B2238")
-    t["BoardGround"] = piece("BoardGround", size=[1, 0, 1], color="#EDE4F5", color2="#DCD0EA",
-                             shader="Ground")
+    # The rim: walls, corners and the covers of missing cells in one colour,
+    # so they read as one raised frame round the board's real shape.
+    t["BoardEdge"] = piece("BoardEdge", color=RIM)
+    t["BoardMapClip"] = piece("BoardMapClip", size=[1, 0.3, 1], center=[0, 0.15, 0], color=RIM)
+    # The floor's checker runs on under the walls' inner half.
+    t["BoardGround"] = piece("BoardGround", size=[1, 0, 1], color="#F3EEFF", color2="#E3DAF6",
+                             shader="Ground", border=0.5)
     return t
 
 
