@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialTweens.h"
 #include "engine/render/MeshRenderer.h"
@@ -238,4 +239,71 @@ TEST_F(HeadlessRenderTest, CamerasDrawByDepthAndOnlyTheFirstClearingOneClears) {
     ExpectColor(Pixel(80, 100), {0, 255, 0});   // the second camera's box over the red one
     ExpectColor(Pixel(110, 100), {255, 0, 0});  // the first camera's box where the green is not
     ExpectColor(Pixel(190, 10), {0x10, 0x20, 0x30});
+}
+
+TEST_F(HeadlessRenderTest, GroundCheckerRunsOnOverItsBorder) {
+    cam->transform()->SetPosition({0, 10, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});
+    Material::SetGlobalVector("_LevelSize", {4, 4, 0, 0});
+    auto ground = std::make_shared<Material>("Ground", Color(1, 1, 1));
+    ground->SetColor("_Color2", Color(0, 0, 0));
+    auto* go = eng::GameObject::Create("Ground");
+    go->transform()->SetLocalScale({4, 1, 4});
+    go->AddComponent<eng::MeshRenderer>(Mesh::Plane(), ground);
+    renderer->DrawFrame();
+    // The plane ends at x 2 (pixel ~135); half a cell more would end at ~143.
+    ExpectColor(Pixel(139, 100), {0x10, 0x20, 0x30});
+    ground->SetFloat("_Border", 0.5f);
+    renderer->DrawFrame();
+    EXPECT_NE(Pixel(139, 100).b, 0x30);
+    ExpectColor(Pixel(150, 100), {0x10, 0x20, 0x30});
+}
+
+TEST_F(HeadlessRenderTest, VertexColoursTintAndGlossBrightensLitFaces) {
+    cam->transform()->SetPosition({0, 4, -4});
+    cam->transform()->SetEulerAngles({45, 0, 0});
+    auto mesh = Mesh::Box();
+    mesh->SetColors(std::vector<Color>(mesh->vertices().size(), Color(0.5f, 0.5f, 0.5f)));
+    auto unlit = std::make_shared<Material>("Unlit", Color(1, 1, 1));
+    auto* go = eng::GameObject::Create("Box");
+    auto* r = go->AddComponent<eng::MeshRenderer>(mesh, unlit);
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {128, 128, 128});
+    auto lit = std::make_shared<Material>("Lit", Color(0.5f, 0.5f, 0.5f));
+    r->SetMesh(Mesh::Box());
+    r->SetSharedMaterial(lit);
+    renderer->DrawFrame();
+    int plain = Pixel(100, 85).r;
+    lit->SetFloat(Material::kGloss, 0.5f);
+    lit->SetFloat(Material::kShininess, 2);
+    renderer->DrawFrame();
+    EXPECT_GT(Pixel(100, 85).r, plain + 20);
+}
+
+TEST_F(HeadlessRenderTest, ACameraFloorFlattensWhatSinksBelowIt) {
+    cam->transform()->SetPosition({0, 10, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});
+    // 13 units away the top face reaches ~6.6 px from the middle; drawn on
+    // the floor, 10 units away, ~8.7 px.
+    AddBox({0, -3, 0}, std::make_shared<Material>("Unlit", Color(1, 0, 0)));
+    renderer->DrawFrame();
+    ExpectColor(Pixel(108, 100), {0x10, 0x20, 0x30});
+    cam->hasFloor = true;
+    renderer->DrawFrame();
+    ExpectColor(Pixel(108, 100), {255, 0, 0});
+}
+
+TEST_F(HeadlessRenderTest, ARowGroupCutsTrianglesAtItsSlotBorders) {
+    eng::DrawList list(display.renderer(), *cam, 200, 200, renderer->lighting());
+    const Vec3 tri[3] = {{-1.5f, 0, 0}, {1.5f, 0, 0}, {1.5f, 1, 0}};
+    const Color white[3] = {Color::White(), Color::White(), Color::White()};
+    list.BeginGroup({0, 0, 0});
+    list.AddTriangle(tri, white, eng::DrawList::Cull::None);
+    EXPECT_EQ(list.size(), 1u);
+    list.Clear();
+    // Three one-unit slots along x: the triangle is cut into a piece per slot
+    // (the middle and last pieces are quads: two triangles each).
+    list.BeginRowGroup({-1.5f, 0, 0}, {1, 0, 0}, 3);
+    list.AddTriangle(tri, white, eng::DrawList::Cull::None);
+    EXPECT_EQ(list.size(), 5u);
 }
