@@ -93,12 +93,19 @@ bool DrawList::PushInSlots(const Vec3 (&w)[3], const Color (&colors)[3], float d
                       {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t},
                       at};
     };
-    std::vector<Corner> tri(3);
+    // A triangle cut by two parallel planes keeps at most five corners.
+    struct Polygon {
+        Corner c[8];
+        int n = 0;
+        void Add(const Corner& k) { c[n++] = k; }
+    };
+    Polygon tri;
+    tri.n = 3;
     float lo = 1e30f, hi = -1e30f;
     for (int i = 0; i < 3; ++i) {
-        tri[i] = {w[i], colors[i], uv ? uv[i] : Vec2{}, RowAlong(w[i])};
-        lo = std::min(lo, tri[i].along);
-        hi = std::max(hi, tri[i].along);
+        tri.c[i] = {w[i], colors[i], uv ? uv[i] : Vec2{}, RowAlong(w[i])};
+        lo = std::min(lo, tri.c[i].along);
+        hi = std::max(hi, tri.c[i].along);
     }
     auto slotOf = [&](float a) {
         return std::clamp(static_cast<int>(std::floor(a)), 0, rowCount_ - 1);
@@ -111,7 +118,7 @@ bool DrawList::PushInSlots(const Vec3 (&w)[3], const Color (&colors)[3], float d
     bool any = false;
     for (int slot = first; slot <= last; ++slot) {
         // Keep what lies between the slot's borders (the end slots run on).
-        std::vector<Corner> poly = tri;
+        Polygon poly = tri;
         for (int side = 0; side < 2; ++side) {
             bool lower = side == 0;
             if (lower ? slot == 0 : slot == rowCount_ - 1) continue;
@@ -119,19 +126,20 @@ bool DrawList::PushInSlots(const Vec3 (&w)[3], const Color (&colors)[3], float d
             auto inside = [&](const Corner& c) {
                 return lower ? c.along >= border : c.along <= border;
             };
-            std::vector<Corner> kept;
-            for (size_t i = 0; i < poly.size(); ++i) {
-                const Corner& a = poly[i];
-                const Corner& b = poly[(i + 1) % poly.size()];
-                if (inside(a)) kept.push_back(a);
-                if (inside(a) != inside(b)) kept.push_back(lerp(a, b, border));
+            Polygon kept;
+            for (int i = 0; i < poly.n; ++i) {
+                const Corner& a = poly.c[i];
+                const Corner& b = poly.c[(i + 1) % poly.n];
+                if (inside(a)) kept.Add(a);
+                if (inside(a) != inside(b)) kept.Add(lerp(a, b, border));
             }
-            poly = std::move(kept);
+            poly = kept;
         }
-        for (size_t i = 1; i + 1 < poly.size(); ++i) {
-            const Vec3 pw[3] = {poly[0].p, poly[i].p, poly[i + 1].p};
-            const Color pc[3] = {poly[0].c, poly[i].c, poly[i + 1].c};
-            const Vec2 puv[3] = {poly[0].uv, poly[i].uv, poly[i + 1].uv};
+        for (int i = 1; i + 1 < poly.n; ++i) {
+            const Corner* c = poly.c;
+            const Vec3 pw[3] = {c[0].p, c[i].p, c[i + 1].p};
+            const Color pc[3] = {c[0].c, c[i].c, c[i + 1].c};
+            const Vec2 puv[3] = {c[0].uv, c[i].uv, c[i + 1].uv};
             any |= Push(pw, pc, depthBias, texture, uv ? puv : nullptr, depthOf(slot));
         }
     }

@@ -45,6 +45,13 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
     const float gloss = lit ? m.GetFloat(Material::kGloss) : 0.0f;
     const float shininess =
         m.HasProperty(Material::kShininess) ? m.GetFloat(Material::kShininess) : 24.0f;
+    // The highlight is seen from the mesh's middle: a flat face keeps one
+    // colour (the software rasteriser fills those fastest) and the two
+    // halves of a quad match.
+    const Vec3 toEye =
+        gloss > 0
+            ? (list.cameraPosition() - p.world.MultiplyPoint(mesh.bounds().center())).Normalized()
+            : Vec3{};
     // "_MainTex" shows when the mesh has texture coordinates and the texture
     // was made for the renderer drawing it.
     const TexturePtr tex = m.GetTexture(Material::kMainTex);
@@ -64,8 +71,7 @@ void DrawSurface(DrawList& list, const Mesh& mesh, const Placement& p, const Mat
             if (!lit)
                 c[k] = col;
             else if (gloss > 0)
-                c[k] = list.lighting().ShadeGlossy(
-                    col, n, (list.cameraPosition() - w[k]).Normalized(), gloss, shininess);
+                c[k] = list.lighting().ShadeGlossy(col, n, toEye, gloss, shininess);
             else
                 c[k] = list.lighting().Shade(col, n);
         }

@@ -264,38 +264,27 @@ eng::MeshPtr ShadowShape(int shapeId, float spread) {
             if (o.pos == at) return true;
         return false;
     };
-    std::vector<eng::Vec3> v;
-    std::vector<eng::Color> col;
-    std::vector<uint32_t> t;
-    const eng::Color dark{1, 1, 1, 1}, clear{1, 1, 1, 0};
-    // A flat quad on the floor, facing up, its corners' alphas given.
-    auto quad = [&](float x0, float z0, float x1, float z1, const eng::Color(&c)[4]) {
-        auto base = static_cast<uint32_t>(v.size());
-        v.insert(v.end(), {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}});
-        col.insert(col.end(), {c[0], c[1], c[2], c[3]});
-        t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // A flat band on the floor round the footprint's front and sides: it
+    // starts under the body's edge and reaches `spread` past the cell. The
+    // back (+z) is left out, hidden behind the box from the board camera.
+    const float h = 0.4f, e = 0.5f + spread;
+    auto flat = [&](float x0, float z0, float x1, float z1) {
+        const eng::Vec3 p[4] = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}};
+        AddQuadFacing(*slot, p, eng::Vec3::Up());
     };
-    const float h = 0.5f, e = 0.5f + spread;
     for (const BoxOffset& c : shape->cells) {
         float cx = static_cast<float>(c.pos.x), cz = static_cast<float>(c.pos.y);
         bool l = has(c.pos + Vec2i{-1, 0}), r = has(c.pos + Vec2i{1, 0});
         bool d = has(c.pos + Vec2i{0, -1}), u = has(c.pos + Vec2i{0, 1});
-        quad(cx - h, cz - h, cx + h, cz + h, {dark, dark, dark, dark});
-        // Corner order of `quad`: (x0, z0), (x0, z1), (x1, z1), (x1, z0).
-        if (!l) quad(cx - e, cz - h, cx - h, cz + h, {clear, clear, dark, dark});
-        if (!r) quad(cx + h, cz - h, cx + e, cz + h, {dark, dark, clear, clear});
-        if (!d) quad(cx - h, cz - e, cx + h, cz - h, {clear, dark, dark, clear});
-        if (!u) quad(cx - h, cz + h, cx + h, cz + e, {dark, clear, clear, dark});
-        // Round the free outer corners: dark only at the box's own corner.
-        if (!l && !d) quad(cx - e, cz - e, cx - h, cz - h, {clear, clear, dark, clear});
-        if (!l && !u) quad(cx - e, cz + h, cx - h, cz + e, {clear, clear, clear, dark});
-        if (!r && !d) quad(cx + h, cz - e, cx + e, cz - h, {clear, dark, clear, clear});
-        if (!r && !u) quad(cx + h, cz + h, cx + e, cz + e, {dark, clear, clear, clear});
+        // Along a joined side a band runs to the cell's edge, meeting the
+        // neighbour's; free corners in front are filled.
+        float x0 = cx - (l ? 0.5f : h), x1 = cx + (r ? 0.5f : h);
+        float z0 = cz - (d ? 0.5f : e), z1 = cz + (u ? 0.5f : h);
+        if (!l) flat(cx - e, z0, cx - h, z1);
+        if (!r) flat(cx + h, z0, cx + e, z1);
+        if (!d) flat(x0, cz - e, x1, cz - h);
     }
-    slot->SetVertices(std::move(v));
-    slot->SetNormals(std::vector<eng::Vec3>(slot->vertices().size(), eng::Vec3::Up()));
-    slot->SetColors(std::move(col));
-    slot->SetTriangles(std::move(t));
+    slot->RecalculateBounds();
     return slot;
 }
 

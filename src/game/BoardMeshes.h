@@ -24,9 +24,9 @@ eng::MeshPtr Chevron(float y, float ahead);
 // A door's opening, one cell wide from x 0 to 1: a dark slot over z 0 to
 // 0.75 and the faces of the cut rim ends on both sides, up to `height`.
 eng::MeshPtr Opening(float height);
-// A soft shadow of a box shape on the floor: the footprint, dark in the
-// middle and fading to nothing `spread` past it. Vertex alpha; cached.
-eng::MeshPtr ShadowShape(int shapeId, float spread = 0.16f);
+// The contact shadow of a box shape: a band on the floor round its front
+// and sides, `spread` past the footprint; cached.
+eng::MeshPtr ShadowShape(int shapeId, float spread = 0.1f);
 // Adds `part`'s triangles to `into`.
 void Append(eng::Mesh& into, const eng::Mesh& part);
 // Copy of `source` with every vertex right of x 0.5 moved by width - 1.

@@ -16,11 +16,11 @@ eng::MaterialPtr CrateMaterial() {
         std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xA0703C));
     return m;
 }
-// A soft dark patch on the floor: the only see-through part of a box.
+// The floor's shade under a box's edge, opaque: a see-through patch under
+// every box would cost more than all the rest of the board.
 eng::MaterialPtr ShadowMaterial() {
     static eng::MaterialPtr m = [] {
-        auto s = std::make_shared<eng::Material>("Unlit", eng::Color::FromHex(0x2A1E3C));
-        s->SetColor(eng::Material::kColor, eng::Color{0.16f, 0.12f, 0.24f, 0.38f});
+        auto s = std::make_shared<eng::Material>("Unlit", eng::Color::FromHex(0xBDB1DA));
         s->renderQueue = eng::Material::kQueueOnBackground;
         return s;
     }();
