@@ -59,6 +59,20 @@ class HeadlessRenderTest : public EngineTest {
         return go->AddComponent<eng::MeshRenderer>(Mesh::Box(), std::move(m));
     }
 
+    // The camera 10 units above, looking down on a 4 x 4 checker of white and
+    // black cells 4 units across; returns its material.
+    eng::MaterialPtr LookDownOnGround() {
+        cam->transform()->SetPosition({0, 10, 0});
+        cam->transform()->SetEulerAngles({90, 0, 0});
+        Material::SetGlobalVector("_LevelSize", {4, 4, 0, 0});
+        auto ground = std::make_shared<Material>("Ground", Color(1, 1, 1));
+        ground->SetColor("_Color2", Color(0, 0, 0));
+        auto* go = eng::GameObject::Create("Ground");
+        go->transform()->SetLocalScale({4, 1, 4});
+        go->AddComponent<eng::MeshRenderer>(Mesh::Plane(), ground);
+        return ground;
+    }
+
     Rgb Pixel(int x, int y) {
         Uint32 p = 0;
         SDL_Rect r{x, y, 1, 1};
@@ -132,14 +146,7 @@ TEST_F(HeadlessRenderTest, NearerBoxesCoverFartherOnesAndOutlinesRimTheirMesh) {
 }
 
 TEST_F(HeadlessRenderTest, GroundDrawsACheckerOfTheLevelSize) {
-    cam->transform()->SetPosition({0, 10, 0});
-    cam->transform()->SetEulerAngles({90, 0, 0});
-    Material::SetGlobalVector("_LevelSize", {4, 4, 0, 0});
-    auto ground = std::make_shared<Material>("Ground", Color(1, 1, 1));
-    ground->SetColor("_Color2", Color(0, 0, 0));
-    auto* go = eng::GameObject::Create("Ground");
-    go->transform()->SetLocalScale({4, 1, 4});
-    go->AddComponent<eng::MeshRenderer>(Mesh::Plane(), ground);
+    eng::MaterialPtr ground = LookDownOnGround();
     renderer->lighting().ambient = 1;
     renderer->lighting().diffuse = 0;
     renderer->DrawFrame();
@@ -242,14 +249,7 @@ TEST_F(HeadlessRenderTest, CamerasDrawByDepthAndOnlyTheFirstClearingOneClears) {
 }
 
 TEST_F(HeadlessRenderTest, GroundCheckerRunsOnOverItsBorder) {
-    cam->transform()->SetPosition({0, 10, 0});
-    cam->transform()->SetEulerAngles({90, 0, 0});
-    Material::SetGlobalVector("_LevelSize", {4, 4, 0, 0});
-    auto ground = std::make_shared<Material>("Ground", Color(1, 1, 1));
-    ground->SetColor("_Color2", Color(0, 0, 0));
-    auto* go = eng::GameObject::Create("Ground");
-    go->transform()->SetLocalScale({4, 1, 4});
-    go->AddComponent<eng::MeshRenderer>(Mesh::Plane(), ground);
+    eng::MaterialPtr ground = LookDownOnGround();
     renderer->DrawFrame();
     // The plane ends at x 2 (pixel ~135); half a cell more would end at ~143.
     ExpectColor(Pixel(139, 100), {0x10, 0x20, 0x30});
