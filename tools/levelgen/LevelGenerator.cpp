@@ -312,8 +312,9 @@ int Draft::Some(LevelBoxProp kind, F values, int count) {
     return made;
 }
 
+// How many boxes get a kind: a tutorial's board shows its new kind on a few.
 int Draft::SomeCount() {
-    return Uniform(rng_, 1, 2 + plan_.level / 300);
+    return plan_.lesson ? Uniform(rng_, 2, 3) : Uniform(rng_, 1, 2 + plan_.level / 300);
 }
 
 // Along x leaves by the side doors only, along y by the top and bottom.
