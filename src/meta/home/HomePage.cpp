@@ -12,11 +12,13 @@
 #include "core/MyTimeUtils.h"
 #include "core/ObjCache.h"
 #include "core/PrepareInfo.h"
+#include "data/BadgeMgr.h"
 #include "data/DataMgr.h"
 #include "data/EmailMgr.h"
 #include "data/EndlessMgr.h"
 #include "data/RacingMgr.h"
 #include "data/SavingPotMgr.h"
+#include "data/TempLocalData.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -90,12 +92,206 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     CheckDailyRewardRedPoint();
 }
 
-eng::Routine HomePage::AsyncCheckPopDialog(From) {
-    // The arrival dialogs come one after another here; with none of them
-    // built yet the chain ends at once and lets the player touch the screen.
+eng::Routine HomePage::AsyncCheckPopDialog(From from) {
     co_await eng::WaitNextFrame();
     _lastShowDialog = false;
+    for (PopStep step : HomePopChain::Order()) {
+        if (step == PopStep::Racing) CheckRacing(from);
+        // Each check reads the save as the dialogs before it left it.
+        if (!HomePopChain::Opens(step, PopSnapshot(from), _lastShowDialog, PopAvailable)) continue;
+        MyLog::Info(eng::StrFormat("===>home pop-up: {0}", HomePopChain::Name(step)));
+        co_await AsyncRunPopStep(step);
+    }
+    MyLog::Info(eng::StrFormat("===>home pop-up chain done, shown:{0}", _lastShowDialog));
     if (_uiHomePanel) _uiHomePanel->DisableDontTouch();
+}
+
+void HomePage::CheckRacing(From from) {
+    _raceState = NewRaceState::Unknow;
+    RacingMgr* racing = RacingMgr::Instance();
+    if (!racing || !racing->IsOpen()) return;
+    _raceState = racing->Check(from);
+    MyLog::Info(eng::StrFormat("===>_raceState:{0}", static_cast<int>(_raceState)));
+    CheckRacingAnim(from, _raceState);
+    if (_raceState == NewRaceState::Reset) SetActive(_objRacingRedPoint, true);
+}
+
+PopChainState HomePage::PopSnapshot(From from) const {
+    PopChainState s;
+    s.from = from;
+    s.nowMs = MyTimeUtils::Now();
+    s.level = DataMgr::GetLevel();
+    s.lastLaunchMs = PlayerInfo::Get().cachedLastLaunchTime;
+    if (BadgeMgr* badge = BadgeMgr::Instance()) s.willAccordCoin = badge->willAccordCoin();
+    s.weekCardOpen = App::IsWeekCardOpen();
+    s.firstChargeOpen = App::IsFirstChargeOpen();
+    s.hasPopedFirstCharge = hasPopedFirstChanged;
+    s.popFirstChargeCount = TempLocalData::PopFirstChargeCount();
+    if (UserItemMgr* items = UserItemMgr::Instance()) {
+        const UserItemInfo& i = items->info();
+        s.weekCardCDS = items->GetWeekCardRestTime();
+        s.hasClaimedReturnGift = i.hasClaimedReturnGift;
+        s.dailyPopedWeekCardDailyReward = i.dailyPopedWeekCardDailyReward;
+        s.wcClaimedTimeMs = i.wcClaimedTimeMs;
+        s.dailyPopedWeekCard = i.dailyPopedWeekCard;
+        s.dailyPopedWeekCardExpired = i.dailyPopedWeekCardExpired;
+        s.firstCharged = i.firstCharged;
+        s.dailyPopedDailyReward = i.dailyPopedDailyReward;
+        s.dailyRewardClaimedCount = i.dailyRewardClaimedCount;
+        s.claimedFreeCoinInShopCount = i.claimedFreeCoinInShopCount;
+        s.hasTipedForShopFreeCoin = i.hasTipedForShopFreeCoin;
+    }
+    if (RacingMgr* racing = RacingMgr::Instance()) {
+        const RaceInfo& race = RacingMgr::raceInfo();
+        s.racingOpen = racing->IsOpen();
+        s.raceUnderWay = _raceState == NewRaceState::UnderWay;
+        s.raceNewState = race.newState;
+        s.raceFirstTiped = race.firstTiped;
+        s.raceLastJoinMs = race.lastJoinTimeMs;
+    }
+    if (EndlessMgr* endless = EndlessMgr::Instance()) {
+        s.endlessEnable = endless->activityEnable();
+        s.endlessPoped = endless->endlessInfo().poped;
+    }
+    if (SavingPotMgr* pot = SavingPotMgr::Instance()) {
+        s.potEnable = pot->activityEnable();
+        s.potPoped = pot->savingPotInfo().poped;
+    }
+    if (DataMgr::Instance()) {
+        s.iapCount = DataMgr::GameData().user_iap_count;
+        s.registMs = DataMgr::GameData().registTimeMs;
+    }
+    s.iosExam = DontDestroy::Instance() && DontDestroy::Instance()->IsIOSExamMode();
+    s.rankAwardPending = DontDestroy::sWeekRankAwardVO && DontDestroy::sWeekRankAwardVO->value == 1;
+    return s;
+}
+
+namespace {
+const PanelConfig* PopPanel(PopStep step) {
+    switch (step) {
+        case PopStep::Badge:
+            return &UIConfig::UI_Badge;
+        case PopStep::ReturnGift:
+            return &UIConfig::UI_ReturnGift;
+        case PopStep::BadgeExtra:
+            return &UIConfig::UI_BadgeExtraDialog;
+        case PopStep::WeekCardDaily:
+            return &UIConfig::UI_WeekCardDaily;
+        case PopStep::Racing:
+            return &UIConfig::UI_RacingUnderWay;
+        // The weekly award pays the box of its rank, whose table comes with the rankings.
+        case PopStep::RankAward:
+            return nullptr;
+        case PopStep::FirstCharge:
+            return &UIConfig::UI_FirstCharge;
+        case PopStep::Endless:
+            return &UIConfig::UI_EndlessTreasure;
+        case PopStep::WeekCardExpires:
+            return &UIConfig::UI_WeekCardExpires;
+        case PopStep::WeekCard:
+            return &UIConfig::UI_WeekCard;
+        case PopStep::SavingPot:
+            return &UIConfig::UI_SavingPot;
+        case PopStep::DailyReward:
+            return &UIConfig::UI_DailyReward;
+        case PopStep::RacingFirst:
+            return &UIConfig::UI_RacingReset;
+        case PopStep::FreeCoinInShop:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void SaveNow() {
+    if (DataMgr* data = DataMgr::Instance()) data->Save();
+}
+}  // namespace
+
+bool HomePage::PopAvailable(PopStep step) {
+    if (step == PopStep::FreeCoinInShop) return true;
+    const PanelConfig* panel = PopPanel(step);
+    return panel && UIMgr::HasLayout(*panel);
+}
+
+eng::Routine HomePage::AsyncOpenAndWaitClose(const PanelConfig& panel) {
+    auto opened = ObjCache::GetAAItem();
+    UIMgr::Instance()->AsyncOpenPanel(panel, nullptr,
+                                      [opened](UIPanel* p) { opened->Complete(p != nullptr); });
+    co_await *opened;
+    const bool ok = opened->As<bool>() && *opened->As<bool>();
+    ObjCache::Put(opened);
+    if (!ok) co_return;
+    _lastShowDialog = true;
+    const PanelConfig* key = &panel;
+    co_await eng::WaitWhile([key] {
+        return UIMgr::Instance() && UIMgr::Instance()->GetPanel<UIPanel>(*key) != nullptr;
+    });
+}
+
+eng::Routine HomePage::AsyncRunPopStep(PopStep step) {
+    UserItemMgr* items = UserItemMgr::Instance();
+    switch (step) {
+        case PopStep::Badge:
+        case PopStep::Endless:
+        case PopStep::WeekCard:
+        case PopStep::WeekCardExpires:
+        case PopStep::SavingPot:
+        case PopStep::DailyReward:
+        case PopStep::RacingFirst:
+        case PopStep::FreeCoinInShop:
+            co_await eng::WaitSeconds(1);
+            break;
+        case PopStep::Racing:
+            co_await eng::WaitSeconds(RacingMgr::raceInfo().newState == 1 ? 2 : 1);
+            break;
+        default:
+            break;
+    }
+    // Flags the dialog sets before it opens, saved with the payout so a
+    // crash cannot pay twice.
+    switch (step) {
+        case PopStep::BadgeExtra:
+            if (BadgeMgr* badge = BadgeMgr::Instance()) badge->PayOutWillAccordCoin();
+            SaveNow();
+            break;
+        case PopStep::WeekCardDaily:
+            if (items) items->info().dailyPopedWeekCardDailyReward = true;
+            break;
+        case PopStep::SavingPot:
+            if (SavingPotMgr* pot = SavingPotMgr::Instance()) pot->savingPotInfo().poped = true;
+            break;
+        case PopStep::DailyReward:
+            if (items) items->info().dailyPopedDailyReward = true;
+            break;
+        case PopStep::FreeCoinInShop:
+            if (items) items->info().hasTipedForShopFreeCoin = true;
+            if (_uiHomePanel) _uiHomePanel->ShowFreeCoinInShopTip();
+            co_return;
+        default:
+            break;
+    }
+    if (const PanelConfig* panel = PopPanel(step)) co_await AsyncOpenAndWaitClose(*panel);
+    switch (step) {
+        case PopStep::FirstCharge:
+            hasPopedFirstChanged = true;
+            TempLocalData::SetPopFirstChargeCount(TempLocalData::PopFirstChargeCount() + 1);
+            break;
+        case PopStep::Endless:
+            if (EndlessMgr* endless = EndlessMgr::Instance()) endless->endlessInfo().poped = true;
+            break;
+        case PopStep::WeekCard:
+            if (items) items->info().dailyPopedWeekCard = true;
+            break;
+        case PopStep::WeekCardExpires:
+            if (items) items->info().dailyPopedWeekCardExpired = true;
+            break;
+        case PopStep::RacingFirst:
+            RacingMgr::raceInfo().firstTiped = true;
+            break;
+        default:
+            break;
+    }
+    if (!HomePopChain::AlwaysRuns(step)) co_await eng::WaitNextFrame();
 }
 
 std::optional<HomePage::WeekCardReplenish> HomePage::WeekCardReplenishFor(bool cardRunning,

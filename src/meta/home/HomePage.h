@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "meta/home/HomePopChain.h"
 #include "ui/PanelConfig.h"
 
 namespace eng {
@@ -102,6 +103,11 @@ class HomePage : public eng::Component {
     void UpdateBg(int bgIndex);
     eng::Routine AsyncLoadHomeBg(int bgIndex);
     eng::Routine AsyncCheckPopDialog(From from);
+    eng::Routine AsyncRunPopStep(PopStep step);
+    eng::Routine AsyncOpenAndWaitClose(const PanelConfig& panel);
+    void CheckRacing(From from);
+    PopChainState PopSnapshot(From from) const;
+    static bool PopAvailable(PopStep step);
     void CheckWeekCardDailyEmail(From from);
     void CheckBadgeFlyAnim(UI_HomePanel* homePanel);
     void CheckSavingPotAnim(From from);
