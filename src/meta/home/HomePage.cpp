@@ -29,6 +29,8 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_HomePanel.h"
 #include "meta/racing/RacingScreens.h"
+#include "meta/weekcard/PanelData_WCDaily.h"
+#include "meta/weekcard/UI_WeekCard.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
 #include "ui/ToastMgr.h"
@@ -213,9 +215,9 @@ bool HomePage::PopAvailable(PopStep step) {
     return panel && UIMgr::HasLayout(*panel);
 }
 
-eng::Routine HomePage::AsyncOpenAndWaitClose(const PanelConfig& panel) {
+eng::Routine HomePage::AsyncOpenAndWaitClose(const PanelConfig& panel, PanelDataPtr data) {
     auto opened = ObjCache::GetAAItem();
-    UIMgr::Instance()->AsyncOpenPanel(panel, nullptr,
+    UIMgr::Instance()->AsyncOpenPanel(panel, std::move(data),
                                       [opened](UIPanel* p) { opened->Complete(p != nullptr); });
     co_await *opened;
     const bool ok = opened->As<bool>() && *opened->As<bool>();
@@ -247,15 +249,23 @@ eng::Routine HomePage::AsyncRunPopStep(PopStep step) {
         default:
             break;
     }
-    // Flags the dialog sets before it opens, saved with the payout so a
-    // crash cannot pay twice.
+    // Flags the dialog sets before it opens; the extra box is saved with
+    // its payout so a crash cannot pay twice.
+    PanelDataPtr data;
     switch (step) {
-        case PopStep::BadgeExtra:
-            if (BadgeMgr* badge = BadgeMgr::Instance()) badge->PayOutWillAccordCoin();
+        case PopStep::BadgeExtra: {
+            BadgeMgr* badge = BadgeMgr::Instance();
+            const int coins = badge ? badge->PayOutWillAccordCoin() : 0;
             SaveNow();
+            data = std::make_shared<PanelDataWithAAItem<int>>(nullptr, coins);
             break;
+        }
         case PopStep::WeekCardDaily:
             if (items) items->info().dailyPopedWeekCardDailyReward = true;
+            data = std::make_shared<PanelData_WCDaily>(UI_WeekCard::sRewardPairs);
+            break;
+        case PopStep::Racing:
+            data = std::make_shared<PanelData<int>>(RacingMgr::raceInfo().newState);
             break;
         case PopStep::SavingPot:
             if (SavingPotMgr* pot = SavingPotMgr::Instance()) pot->savingPotInfo().poped = true;
@@ -270,7 +280,7 @@ eng::Routine HomePage::AsyncRunPopStep(PopStep step) {
         default:
             break;
     }
-    if (const PanelConfig* panel = PopPanel(step)) co_await AsyncOpenAndWaitClose(*panel);
+    if (const PanelConfig* panel = PopPanel(step)) co_await AsyncOpenAndWaitClose(*panel, data);
     switch (step) {
         case PopStep::FirstCharge:
             hasPopedFirstChanged = true;

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "meta/home/HomePopChain.h"
 #include "ui/PanelConfig.h"
+#include "ui/PanelData.h"
 
 namespace eng {
 class ComponentFields;
@@ -104,7 +105,7 @@ class HomePage : public eng::Component {
     eng::Routine AsyncLoadHomeBg(int bgIndex);
     eng::Routine AsyncCheckPopDialog(From from);
     eng::Routine AsyncRunPopStep(PopStep step);
-    eng::Routine AsyncOpenAndWaitClose(const PanelConfig& panel);
+    eng::Routine AsyncOpenAndWaitClose(const PanelConfig& panel, PanelDataPtr data);
     void CheckRacing(From from);
     PopChainState PopSnapshot(From from) const;
     static bool PopAvailable(PopStep step);
