@@ -39,7 +39,15 @@ TEST_F(HomeScreen, ArrivesOnTheHomePageWithTheLevelAndCounters) {
     // The gifts open above levels 9 and 15.
     EXPECT_TRUE(Active(home->homePage()->gameObject(), "Btn_XinYunLiBao"));
     EXPECT_FALSE(Active(home->homePage()->gameObject(), "Btn_ZhiZunLiBao"));
-    // The pop-up chain has nothing to show yet: the blocker is gone.
+    // Level 12 is past the first-charge gate: the arrival chain opens the
+    // offer and holds the blocker until it closes.
+    Frames(10);
+    auto* offer = ui->GetPanel<UIPanel>(UIConfig::UI_FirstCharge);
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(Active(g, "DontTouch"));
+    Tap(offer->gameObject(), "Panel/Btn_Close");
+    Frames(3);
+    EXPECT_FALSE(ui->GetPanel<UIPanel>(UIConfig::UI_FirstCharge));
     EXPECT_FALSE(Active(g, "DontTouch"));
     // The reward flights end at the header's counters.
     EXPECT_NEAR(App::sCoin_UIPos.x, 372, 0.5f);
