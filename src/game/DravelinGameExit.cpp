@@ -113,6 +113,12 @@ void DravelinGameExit::CreatePropView(IExitProp& prop) {
     if (!view) view = AddPropView(*look, prop.PropType());
     propViews_.push_back(view);
     view->Setup(*this, prop);
+    // A kind that draws its own edge stands it where the gate would: in the rim.
+    if (model_->EdgeHidden()) {
+        eng::Vec3 at = look->transform()->localPosition();
+        float out = TurnedDoor(model_->Config.direction) ? -0.5f : 0.5f;
+        look->transform()->SetLocalPosition({at.x, at.y, at.z + out});
+    }
 }
 
 ExitPropView* DravelinGameExit::PropView(const IExitProp& prop) const {

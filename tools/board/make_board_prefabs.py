@@ -205,13 +205,13 @@ def templates():
     t["ExitProp10"] = view("ExitProp10", "ExitLoopView", [
         at(piece("now"), [0, 0, -0.125], scale=[1, 1, 0.5]),
         at(piece("next"), [0, 0, 0.125], scale=[1, 1, 0.5]),
-        piece("arrow", size=[0.3, 0.06, 0.1], center=[0, 0.2, 0])])
+        piece("arrow", size=[0.3, 0.06, 0.1], center=[0, 0.33, 0])])
     # Size-changing doors: the band in force, the cover over the closed cells,
     # the arrow and a set of size marks per width difference.
     size_parts = [piece("edge"),
                   piece("telescopic", size=[1, 0.34, 0.46], center=[0.5, 0.17, 0],
                         color="#78909C"),
-                  piece("arrow", size=[0.3, 0.06, 0.1], center=[0, 0.2, 0])]
+                  piece("arrow", size=[0.3, 0.06, 0.1], center=[0, 0.33, 0])]
     size_parts += [size_marks(d) for d in range(1, 9)]
     t["ExitProp9"] = view("ExitProp9", "ExitChangeSizeView", size_parts)
     t["ExitProp12"] = view("ExitProp12", "ExitChangeSizeView", size_parts + [
