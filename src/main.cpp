@@ -31,6 +31,7 @@
 #include "game/screens/MainRoadScreens.h"
 #include "meta/journey/JourneyScreens.h"
 #include "meta/rank/RankScreens.h"
+#include "meta/share/SocialScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
     ShopScreens::Register();
     JourneyScreens::Register();
     RankScreens::Register();
+    SocialScreens::Register();
     MainRoadScreens::InstallHooks();
     return RunGame(cl);
 }

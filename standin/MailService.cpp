@@ -41,13 +41,14 @@ bool ValidRewards(const eng::Json& rewards) {
 
 bool MailService::Add(const std::string& owner, int type, const std::string& title,
                       const std::string& content, const std::string& expireTime,
-                      const eng::Json& rewards) {
+                      const eng::Json& rewards, int64_t createdMs) {
     if (!ValidRewards(rewards)) return false;
     return ctx_.db
         .Prepare(
             "INSERT INTO mails (owner, emailType, title, content, createdMs, expireTime, rewards) "
             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
-        .Bind(owner, type, title, content, ctx_.Now(), expireTime, rewards.dump())
+        .Bind(owner, type, title, content, createdMs < 0 ? ctx_.Now() : createdMs, expireTime,
+              rewards.dump())
         .Run();
 }
 

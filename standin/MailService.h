@@ -17,10 +17,12 @@ class MailService {
     explicit MailService(ServiceContext context) : ctx_(context) {}
 
     Reply Handle(const eng::JsonReader& body);
-    // Adds a mail; an empty owner sends it to every player. False when the
-    // rewards are not a list of {"name": int, "value": int}.
+    // Adds a mail, created now unless `createdMs` says when; an empty owner
+    // sends it to every player. False when the rewards are not a list of
+    // {"name": int, "value": int}.
     bool Add(const std::string& owner, int type, const std::string& title,
-             const std::string& content, const std::string& expireTime, const eng::Json& rewards);
+             const std::string& content, const std::string& expireTime, const eng::Json& rewards,
+             int64_t createdMs = -1);
 
   private:
     Reply Load(const std::string& openId);

@@ -35,6 +35,7 @@ struct ServicesConfig {
     std::string accessKey;                // the content check's "ak"
     std::string remoteConfigFile;         // published as the remote config
     std::string seedFile;                 // mails and redeem codes for a new database
+    std::string playerSeedFile;           // what each new player finds (PlayerSeed.h)
     std::string province = "广东省";      // what the IP lookup answers
     bool seedRankedPlayers = false;       // fill the boards with players of every province
     std::function<int64_t()> nowLocalMs;  // local wall clock; the real one when empty

@@ -34,7 +34,8 @@ Services::Services(ServicesConfig config, std::unique_ptr<ServicesDb> db)
       mail_({*db_, config_}),
       partner_({*db_, config_}),
       pay_({*db_, config_}),
-      outside_({*db_, config_}) {}
+      outside_({*db_, config_}),
+      newcomers_({*db_, config_}, mail_) {}
 
 // A new database gets the mails to every player and the redeem codes of the
 // seed file, once.
@@ -81,6 +82,10 @@ Reply Services::Route(const Request& r) {
         // The client percent-encodes the JSON text of every game-server body.
         auto body = eng::UrlDecode(r.body, text) ? eng::JsonReader::Parse(text)
                                                  : eng::JsonReader::Parse("");
+        // Read beside the handlers' own checks, which still judge the body.
+        if (body.IsObject() && body.value().contains("openid") &&
+            body.value()["openid"].is_string())
+            newcomers_.Welcome(body.value()["openid"].get<std::string>());
         if (name == "EmailApi") {
             if (!body.IsObject()) {
                 body.Fail("body is not a JSON object");

@@ -16,6 +16,7 @@
 #include "standin/OutsideServices.h"
 #include "standin/PartnerService.h"
 #include "standin/PayService.h"
+#include "standin/PlayerSeed.h"
 #include "standin/ServiceTypes.h"
 
 namespace standin {
@@ -39,6 +40,7 @@ class Services {
     PartnerService partner_;
     PayService pay_;
     OutsideServices outside_;
+    PlayerSeed newcomers_;
     std::mutex mutex_;
 };
 

@@ -26,6 +26,7 @@ const char* kUsage =
     "  --settings FILE      the game's settings (for the content check's key)\n"
     "  --remote-config FILE the remote config file to publish\n"
     "  --seed FILE          mails and redeem codes for a new data folder\n"
+    "  --player-seed FILE   mails and invited friends for each new player\n"
     "  --province NAME      what the IP lookup answers\n";
 
 }  // namespace
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     config.remoteConfigFile = LUMORO_STANDIN_DIR "/remote_config.json";
     config.seedFile = LUMORO_STANDIN_DIR "/seed.json";
     config.seedRankedPlayers = true;
+    config.playerSeedFile = LUMORO_STANDIN_DIR "/player_seed.json";
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help") {
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
             config.remoteConfigFile = v;
         } else if (a == "--seed") {
             config.seedFile = v;
+        } else if (a == "--player-seed") {
+            config.playerSeedFile = v;
         } else if (a == "--province") {
             config.province = v;
         } else {

@@ -5,6 +5,7 @@
 #include "assets/SpriteMgr.h"
 #include "core/MyUtils.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,31 @@ size_t SpriteWithText::FillCentred(const std::vector<SpriteWithText*>& slots,
                  rt->anchoredPosition().y});
     }
     return used;
+}
+
+std::vector<SpriteWithText*> SpriteWithText::MakeRow(const eng::Prefab& itemTemplate,
+                                                     eng::Transform* parent,
+                                                     const std::vector<RewardPair>& rewards,
+                                                     float spacing) {
+    std::vector<SpriteWithText*> items;
+    if (rewards.empty()) return items;
+    const float first = -spacing * static_cast<float>(rewards.size() - 1) / 2;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        eng::GameObject* g = itemTemplate.Instantiate(parent);
+        auto* item = g ? g->GetComponent<SpriteWithText>() : nullptr;
+        if (!item) continue;
+        g->SetActive(true);
+        if (auto* rt = dynamic_cast<eng::RectTransform*>(g->transform()))
+            rt->SetAnchoredPosition({first + spacing * static_cast<float>(i), 0});
+        item->Init(rewards[i]);
+        items.push_back(item);
+    }
+    return items;
+}
+
+void SpriteWithText::ShowClaimed(bool claimed) {
+    if (eng::GameObject* gou = gameObject()->Find("gou")) gou->SetActive(claimed);
+    if (_lbText) _lbText->gameObject()->SetActive(!claimed);
 }
 
 void SpriteWithText::Describe(eng::ComponentFields& f) {

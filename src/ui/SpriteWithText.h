@@ -11,7 +11,9 @@
 namespace eng {
 class ComponentFields;
 class Image;
+class Prefab;
 class Text;
+class Transform;
 }  // namespace eng
 
 class SpriteWithText : public eng::Component {
@@ -26,8 +28,17 @@ class SpriteWithText : public eng::Component {
     // row at the spacing of the first two; returns how many show.
     static size_t FillCentred(const std::vector<SpriteWithText*>& slots,
                               const std::vector<RewardPair>& rewards, size_t first = 0);
+    // One item per reward made from `itemTemplate` under `parent`, shown and
+    // filled, side by side `spacing` apart and centred on the parent.
+    static std::vector<SpriteWithText*> MakeRow(const eng::Prefab& itemTemplate,
+                                                eng::Transform* parent,
+                                                const std::vector<RewardPair>& rewards,
+                                                float spacing);
     // "{0}m" for 2001, 3006 and 3008 (minutes), "X{0}" otherwise; "X1" for 7000 and 7001.
     static std::string CountText(const RewardPair& rewardPair);
+
+    // A claimed reward shows its tick (the child "gou") instead of its count.
+    void ShowClaimed(bool claimed);
 
     eng::Image* imgIcon() const { return _imgIcon; }
     eng::Text* lbText() const { return _lbText; }

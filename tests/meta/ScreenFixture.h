@@ -19,6 +19,7 @@
 #include "game/screens/MainRoadScreens.h"
 #include "meta/journey/JourneyScreens.h"
 #include "meta/rank/RankScreens.h"
+#include "meta/share/SocialScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "ui/ServiceComponents.h"
 #include "ui/ToastMgr.h"
@@ -33,6 +34,7 @@ class ScreenTest : public ServicesTest {
         ShopScreens::Register();
         JourneyScreens::Register();
         RankScreens::Register();
+        SocialScreens::Register();
         MainRoadScreens::InstallHooks();
         eng::Display::Options o;
         o.headless = true;

@@ -20,6 +20,7 @@ class ServicesTest : public ::testing::Test {
     int64_t now = eng::FromLocalDateTime({2025, 6, 4, 12, 0, 0, 0});
     std::unique_ptr<standin::Services> services;
     bool seedRankedPlayers = false;  // set before Reopen()
+    std::string playerSeedFile;  // none: new players get nothing of their own
 
     void SetUp() override { Reopen(); }
 
@@ -30,6 +31,7 @@ class ServicesTest : public ::testing::Test {
         config.accessKey = kAccessKey;
         config.remoteConfigFile = LUMORO_SOURCE_DIR "/standin/remote_config.json";
         config.seedFile = LUMORO_SOURCE_DIR "/standin/seed.json";
+        config.playerSeedFile = playerSeedFile;
         config.nowLocalMs = [this] { return now; };
         config.seedRankedPlayers = seedRankedPlayers;
         std::string error;

@@ -302,6 +302,13 @@ def envelope(c=SKY):
             f'<circle cx="100" cy="32" r="14" fill="{CORAL[1]}" {stroke(CORAL[2], 3.5)}/>')
 
 
+def envelope_open(c=STEEL):
+    """A read mail: the flap open above the body, no dot."""
+    return (f'<polygon points="{pts([(12, 56), (64, 18), (116, 56)])}" fill="{CREAM[1]}" {stroke(c[2], 5)}/>'
+            f'<rect x="12" y="52" width="104" height="60" rx="10" fill="{grad(WHITE, CREAM[1])}" {stroke(c[2], 5)}/>'
+            f'<polyline points="{pts([(16, 58), (64, 90), (112, 58)])}" fill="none" {stroke(c[2], 5)}/>')
+
+
 def trophy():
     return (f'<path d="M34 26 C10 26 12 62 42 62" fill="none" stroke="{SUN[2]}" stroke-width="8"/>'
             f'<path d="M94 26 C118 26 116 62 86 62" fill="none" stroke="{SUN[2]}" stroke-width="8"/>'
@@ -449,6 +456,7 @@ def ui_icons():
     icon("gift", gift(14, 20, 100, 96, CORAL))
     icon("settings", gear())
     icon("mail", envelope())
+    icon("mail_read", envelope_open())
     icon("rank", trophy())
     icon("share", share_icon())
     icon("shop", shop_bag())

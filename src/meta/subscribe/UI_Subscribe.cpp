@@ -155,11 +155,8 @@ void UI_Subscribe::UpdateUI() {
     for (UI_SubscribeCell* cell : _uiCells) cell->UpdateUI();
     if (_btnStateControl) _btnStateControl->SetIndex(static_cast<int>(_rewardState));
     const bool claimed = _rewardState == RewardState::Claimed;
-    for (SpriteWithText* slot : _stArray) {
-        if (!slot) continue;
-        if (eng::GameObject* gou = slot->gameObject()->Find("gou")) gou->SetActive(claimed);
-        if (slot->lbText()) slot->lbText()->gameObject()->SetActive(!claimed);
-    }
+    for (SpriteWithText* slot : _stArray)
+        if (slot) slot->ShowClaimed(claimed);
 }
 
 bool UI_Subscribe::IsTouched(eng::RectTransform* rt, int x, int y) const {

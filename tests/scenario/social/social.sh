@@ -1,0 +1,59 @@
+#!/bin/bash
+# Share and the game club from the home page of a player at level 12: a
+# first run signs the player in, the save is set to level 12, and the second
+# run shares and claims the daily reward, claims the first invitation
+# milestone of the stand-in's four friends, and claims the club's reward once.
+# Prints each run's exit code and output; screenshots land in SHOTS.
+set -u
+game=$1 services=$2 here=$3 shots=$4
+. "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
+rm -rf "$shots" && mkdir -p "$shots" "$work/device"
+
+start_services
+
+run() {  # run NAME: one headless run of NAME.script
+    "$game" --headless --script "$here/$1.script" --shots "$shots" --services "$url" \
+        --data "$work/device" >"$work/$1.out" 2>"$work/$1.log"
+    local rc=$?
+    echo "$1: exit $rc"
+    cat "$work/$1.out"
+    if [ $rc -ne 0 ]; then
+        tail -40 "$work/$1.log"
+        exit 1
+    fi
+}
+
+run make_save
+db=$work/device/store.db
+[ -f "$db" ] || { echo "no save store under the device folder"; ls -R "$work/device"; exit 1; }
+# A save at level 12 (plain, not masked), newer than the server's copy so it goes up.
+python3 - "$db" <<'PY' || { echo "could not write the save"; exit 1; }
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT value FROM kv WHERE key='LocalDataVersion'").fetchone()
+version = int(row[0]) if row else 0
+db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('TripleGameData', ?)",
+           ('{"level":12,"levelEncode":false,"userItemInfo":{}}',))
+db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('LocalDataVersion', ?)", (version + 10,))
+db.commit()
+PY
+run share
+# The claims are in the store: 300 (daily) + 500 (first friend) + 300 (club) coins.
+python3 - "$db" <<'PY' || exit 1
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+save = json.loads(db.execute("SELECT value FROM kv WHERE key='TripleGameData'").fetchone()[0])
+u = save["userItemInfo"]
+problems = []
+if not u.get("dailyEspecialShareClaimed"): problems.append("daily share not claimed")
+if "1" not in u.get("inviteFriendRewardDict", {}): problems.append("first milestone not claimed")
+if not u.get("claimedJoinYXQReward"): problems.append("club reward not claimed")
+if problems:
+    print("saved record:", "; ".join(problems)); sys.exit(1)
+print("saved: daily share, first milestone and club claimed")
+PY
+for s in social_home share_daily share_daily_claimed share_invite share_invite_claimed club_joined \
+         club_claimed; do
+    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
+done
+echo "share and club passed; screenshots in $shots"
