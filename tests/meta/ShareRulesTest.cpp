@@ -12,6 +12,10 @@ TEST(ShareRules, DailyState) {
     EXPECT_EQ(ShareRules::DailyState(true, 1), RewardState::Claimed);
     // Shared today but closed before claiming: not offered again today.
     EXPECT_EQ(ShareRules::DailyState(false, 1), RewardState::Claimed);
+    // The home page's dot: only while nothing was shared or claimed today.
+    EXPECT_TRUE(ShareRules::DailyRedPoint(false, 0));
+    EXPECT_FALSE(ShareRules::DailyRedPoint(false, 1));
+    EXPECT_FALSE(ShareRules::DailyRedPoint(true, 0));
     const auto& rewards = ShareRules::DailyRewards();
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].rewardId, RewardID::Power);

@@ -8,6 +8,8 @@
 #include "data/DataMgr.h"
 #include "engine/platform/UrlEncoding.h"
 #include "meta/club/UI_YXQDialog.h"
+#include "meta/home/HomePage.h"
+#include "meta/home/UI_HomePanel.h"
 #include "meta/mail/EmailCell.h"
 #include "meta/mail/EmailListView.h"
 #include "meta/mail/EmailSVController.h"
@@ -48,8 +50,8 @@ class SocialScreens : public ScreenTest {
   protected:
     void SetUp() override {
         eng::Settings& s = eng::Settings::Instance();
-        s.Set(eng::setting::kGameServerUrl, "https://game.test/api");
-        s.Set(eng::setting::kPlatformKey, "aw679");
+        s.Set(setting::kGameServerUrl, "https://game.test/api");
+        s.Set(setting::kPlatformKey, "aw679");
         transport = std::make_shared<FakeTransport>();
         HttpTransport::SetCurrent(transport);
         ScreenTest::SetUp();
@@ -325,6 +327,10 @@ TEST_F(SocialScreens, GameClubOpensJoinedAndClaimsOnce) {
 }
 
 TEST_F(SocialScreens, ShareDailyAndInvitationMilestones) {
+    auto* home = ui->GetPanel<UI_HomePanel>(UIConfig::UI_HomePanel);
+    ASSERT_TRUE(home && home->homePage());
+    eng::GameObject* homeDot = home->homePage()->gameObject()->Find("Btn_Share/RedPoint");
+    ASSERT_TRUE(homeDot);
     auto* share = Open<UI_ShareDialog>(UIConfig::UI_ShareDialog);
     ASSERT_TRUE(share);
     Frames(30);
@@ -377,6 +383,21 @@ TEST_F(SocialScreens, ShareDailyAndInvitationMilestones) {
     EXPECT_TRUE(Active(g, "Panel/Daily/Slots/Slot0/gou"));
     Tap(g, "Panel/Daily/Faces/Btn_Claim");
     EXPECT_EQ(items->GetCoin(), before + 300);
+
+    // Closing the dialog refreshes the home page's share dot: claimed today, so off.
+    homeDot->SetActive(true);
+    Tap(g, "Panel/Btn_Close");
+    Frames(2);
+    EXPECT_FALSE(homeDot->activeSelf());
+    // A new day: nothing shared yet, the dot shows after the next close.
+    data().userItemInfo.dailyEspecialShare = 0;
+    data().userItemInfo.dailyEspecialShareClaimed = false;
+    share = Open<UI_ShareDialog>(UIConfig::UI_ShareDialog);
+    ASSERT_TRUE(share);
+    EXPECT_TRUE(Active(share->gameObject(), "Panel/Daily/Faces/Btn_Share"));
+    share->Close();
+    Frames(2);
+    EXPECT_TRUE(homeDot->activeSelf());
 }
 
 }  // namespace

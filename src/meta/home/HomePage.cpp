@@ -7,6 +7,7 @@
 #include "config/LevelMapping.h"
 #include "core/App.h"
 #include "core/DontDestroy.h"
+#include "core/EventMgr.h"
 #include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
@@ -29,6 +30,7 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_HomePanel.h"
 #include "meta/racing/RacingScreens.h"
+#include "meta/share/ShareRules.h"
 #include "meta/weekcard/PanelData_WCDaily.h"
 #include "meta/weekcard/UI_WeekCard.h"
 #include "platform/MyPlatformUtils.h"
@@ -393,6 +395,14 @@ void HomePage::CheckEndlessRedPoint() {
     SetActive(_objEndlessRedPoint, endless && endless->HasClaimable());
 }
 
+// Refreshed only when the share dialog closes; until then the layout's state holds.
+void HomePage::CheckDailyShareRedPoint() {
+    if (!DataMgr::Instance()) return;
+    const UserItemInfo& info = DataMgr::GameData().userItemInfo;
+    SetActive(_objDailyShareRedPoint,
+              ShareRules::DailyRedPoint(info.dailyEspecialShareClaimed, info.dailyEspecialShare));
+}
+
 void HomePage::HideRacingRedPoint() {
     SetActive(_objRacingRedPoint, false);
 }
@@ -470,12 +480,16 @@ void HomePage::OnEnable() {
         _bgToken = items->OnBgChangedEvent.Add([this](int bg) { UpdateBg(bg); });
     if (EndlessMgr* endless = EndlessMgr::Instance())
         _endlessToken = endless->OnEndlessRedPointEvent.Add([this] { CheckEndlessRedPoint(); });
+    if (EventMgr* events = EventMgr::Instance())
+        _shareToken = events->OnDailyEspecialShareEvent.Add([this] { CheckDailyShareRedPoint(); });
 }
 
 void HomePage::OnDisable() {
     if (UserItemMgr* items = UserItemMgr::Instance()) items->OnBgChangedEvent.Remove(_bgToken);
     if (EndlessMgr* endless = EndlessMgr::Instance())
         endless->OnEndlessRedPointEvent.Remove(_endlessToken);
+    if (EventMgr* events = EventMgr::Instance())
+        events->OnDailyEspecialShareEvent.Remove(_shareToken);
 }
 
 void HomePage::Describe(eng::ComponentFields& f) {

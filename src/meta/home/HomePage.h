@@ -41,6 +41,7 @@ class HomePage : public eng::Component {
     void CheckDailyRewardRedPoint();
     void CheckSavingPotRedPoint();
     void CheckEndlessRedPoint();
+    void CheckDailyShareRedPoint();
     void HideRacingRedPoint();
     // The pop-up chain's: after a won race level the race's "+1" jumps to
     // the play button.
@@ -136,5 +137,5 @@ class HomePage : public eng::Component {
     UI_HomePanel* _uiHomePanel = nullptr;
     bool _lastShowDialog = false;
     NewRaceState _raceState = NewRaceState::Unknow;
-    eng::EventToken _bgToken = 0, _endlessToken = 0;
+    eng::EventToken _bgToken = 0, _endlessToken = 0, _shareToken = 0;
 };

@@ -59,46 +59,39 @@ void UI_EmailDetail::ShowBlocker(bool shown) {
     if (_objDontTouch) _objDontTouch->SetActive(shown);
 }
 
-void UI_EmailDetail::Btn_Claim() {
+void UI_EmailDetail::SendForMail(MailCommand command, const char* failureLog,
+                                 std::function<void(EmailInfo&)> onSuccess) {
     SoundMgr::Click();
     MyHttp* http = MyHttp::Instance();
     if (!_emailInfo || !http) return;
     ShowBlocker(true);
     eng::Weak<UI_EmailDetail> self(this);
     std::shared_ptr<EmailInfo> mail = _emailInfo;
-    http->ReadEmail({mail->emailId}, [self, mail](bool success) {
+    (http->*command)({mail->emailId}, [self, mail, failureLog, onSuccess](bool success) {
         UI_EmailDetail* detail = self.Get();
         if (!success) {
+            if (failureLog) MyLog::Error(failureLog);
             if (detail) detail->ShowBlocker(false);
             return;
         }
-        // Claimed on the service: granted and kept at once.
-        mail->SetToReaded();
-        if (App* app = App::Instance())
-            app->GiveReward(mail->rewardList, App::sCoin_UIPos, App::sPower_UIPos,
-                            App::sProp_UIPos);
-        if (DataMgr* data = DataMgr::Instance()) data->Save();
+        onSuccess(*mail);
         if (detail) detail->Close();
     });
 }
 
-void UI_EmailDetail::Btn_Delete() {
-    SoundMgr::Click();
-    MyHttp* http = MyHttp::Instance();
-    if (!_emailInfo || !http) return;
-    ShowBlocker(true);
-    eng::Weak<UI_EmailDetail> self(this);
-    std::shared_ptr<EmailInfo> mail = _emailInfo;
-    http->DeleteEmail({mail->emailId}, [self, mail](bool success) {
-        UI_EmailDetail* detail = self.Get();
-        if (!success) {
-            MyLog::Error("==>删除邮件失败!");
-            if (detail) detail->ShowBlocker(false);
-            return;
-        }
-        mail->SetToDelete();
-        if (detail) detail->Close();
+void UI_EmailDetail::Btn_Claim() {
+    SendForMail(&MyHttp::ReadEmail, nullptr, [](EmailInfo& mail) {
+        // Claimed on the service: granted and kept at once, whatever became of the panel.
+        mail.SetToReaded();
+        if (App* app = App::Instance())
+            app->GiveReward(mail.rewardList, App::sCoin_UIPos, App::sPower_UIPos, App::sProp_UIPos);
+        if (DataMgr* data = DataMgr::Instance()) data->Save();
     });
+}
+
+void UI_EmailDetail::Btn_Delete() {
+    SendForMail(&MyHttp::DeleteEmail, "==>删除邮件失败!",
+                [](EmailInfo& mail) { mail.SetToDelete(); });
 }
 
 void UI_EmailDetail::Btn_Close() {

@@ -2,7 +2,9 @@
 // One mail: its text and rewards, claim (an unread mail with rewards) or
 // delete (a read one). An unread mail without rewards is read by opening it.
 // Closing refreshes the mail list it was opened from.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/EmailInfo.h"
@@ -16,6 +18,7 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace eng
+class MyHttp;
 class UI_EmailDialog;
 class SpriteWithText;
 
@@ -38,6 +41,13 @@ class UI_EmailDetail : public UIPanel {
 
   private:
     static constexpr float kItemSpacing = 120;
+    using MailCommand = void (MyHttp::*)(const std::vector<std::string>&,
+                                         std::function<void(bool)>);
+    // Sends a read or delete of the shown mail behind the touch blocker; on
+    // success `onSuccess` changes the mail (the panel may be gone by then) and
+    // the panel closes, on failure the blocker lifts and nothing changes.
+    void SendForMail(MailCommand command, const char* failureLog,
+                     std::function<void(EmailInfo&)> onSuccess);
     void ShowRewards(bool claimed);
     void ShowBlocker(bool shown);
 

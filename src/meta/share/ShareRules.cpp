@@ -11,6 +11,10 @@ RewardState DailyState(bool claimedToday, int sharesToday) {
     return claimedToday || sharesToday > 0 ? RewardState::Claimed : RewardState::UnFinish;
 }
 
+bool DailyRedPoint(bool claimedToday, int sharesToday) {
+    return sharesToday <= 0 && !claimedToday;
+}
+
 const std::vector<RewardPair>& InviteRewards(size_t index) {
     using R = RewardID;
     static const std::array<std::vector<RewardPair>, kTargets.size()> kRewards = {{

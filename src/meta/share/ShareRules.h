@@ -15,6 +15,8 @@ const std::vector<RewardPair>& DailyRewards();
 // Claimed once today's reward was taken or a share was already made today
 // (a share left unclaimed when the dialog closed is not offered again).
 RewardState DailyState(bool claimedToday, int sharesToday);
+// The home page's share dot: no share made and nothing claimed today.
+bool DailyRedPoint(bool claimedToday, int sharesToday);
 
 inline constexpr std::array<int, 5> kTargets = {1, 3, 5, 8, 10};
 // The rewards of milestone i (0..4), in order.

@@ -11,35 +11,13 @@ rm -rf "$shots" && mkdir -p "$shots" "$work/device"
 
 start_services
 
-run() {  # run NAME: one headless run of NAME.script
-    "$game" --headless --script "$here/$1.script" --shots "$shots" --services "$url" \
-        --data "$work/device" >"$work/$1.out" 2>"$work/$1.log"
-    local rc=$?
-    echo "$1: exit $rc"
-    cat "$work/$1.out"
-    if [ $rc -ne 0 ]; then
-        tail -40 "$work/$1.log"
-        exit 1
-    fi
-}
+run() { run_game "$1" "$here/$1.script"; }
 
 run make_save
-db=$work/device/store.db
-[ -f "$db" ] || { echo "no save store under the device folder"; ls -R "$work/device"; exit 1; }
-# A save at level 12 (plain, not masked), newer than the server's copy so it goes up.
-python3 - "$db" <<'PY' || { echo "could not write the save"; exit 1; }
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-row = db.execute("SELECT value FROM kv WHERE key='LocalDataVersion'").fetchone()
-version = int(row[0]) if row else 0
-db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('TripleGameData', ?)",
-           ('{"level":12,"levelEncode":false,"userItemInfo":{}}',))
-db.execute("INSERT OR REPLACE INTO kv (key, value) VALUES ('LocalDataVersion', ?)", (version + 10,))
-db.commit()
-PY
+save_at_level 12
 run share
-# The claims are in the store: 300 (daily) + 500 (first friend) + 300 (club) coins.
-python3 - "$db" <<'PY' || exit 1
+# The three claims are in the saved record.
+python3 - "$work/device/store.db" <<'PY' || exit 1
 import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 save = json.loads(db.execute("SELECT value FROM kv WHERE key='TripleGameData'").fetchone()[0])
