@@ -113,17 +113,21 @@ TEST_F(HomeScreen, ActivityButtonsFollowTheirWindowsAndRedPoints) {
     DontDestroy::ResetStatics();
 }
 
-TEST_F(HomeScreen, ButtonsOfLaterScreensOpenNothingYet) {
+TEST_F(HomeScreen, ButtonsOpenTheirScreensOrSaySoWhenNoneIsBuilt) {
     UI_HomePanel* home = OpenHome();
     ASSERT_TRUE(home);
-    Tap(home->homePage()->gameObject(), "Btn_YXQ");
+    Tap(home->gameObject(), "Header/Btn_Setting");
     Frames(5);
-    EXPECT_TRUE(log.Contains("UI_YXQDialog"));
-    EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_YXQDialog), nullptr);
-    // The rankings are here: their button opens them.
+    EXPECT_TRUE(log.Contains("===>not in this build: UI_Setting"));
+    EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_Setting), nullptr);
+    // The rankings and the game club are here: their buttons open them.
     Tap(home->homePage()->gameObject(), "Btn_Rank");
     Frames(5);
     EXPECT_NE(ui->GetPanel<UIPanel>(UIConfig::UI_RankDialog), nullptr);
+    ui->ClosePanel(UIConfig::UI_RankDialog);
+    Tap(home->homePage()->gameObject(), "Btn_YXQ");
+    Frames(5);
+    EXPECT_NE(ui->GetPanel<UIPanel>(UIConfig::UI_YXQDialog), nullptr);
 }
 
 }  // namespace
