@@ -27,6 +27,9 @@ PlayerSeed::PlayerSeed(ServiceContext context, MailService& mail) : ctx_(context
 
 void PlayerSeed::Welcome(const std::string& openId) {
     if (seed_.is_null() || openId.empty()) return;
+    // Most requests come from players seeded long ago: a read settles them.
+    if (ctx_.db.Prepare("SELECT 1 FROM seeded_players WHERE openid = ?1").Bind(openId).Step())
+        return;
     ctx_.db.Begin();
     ctx_.db.Prepare("INSERT OR IGNORE INTO seeded_players (openid) VALUES (?1)").Bind(openId).Run();
     if (ctx_.db.Changes() == 0) {

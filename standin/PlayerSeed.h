@@ -1,6 +1,6 @@
 #pragma once
-// What a player finds on the first request the services see for that open
-// id: a few mails of its own (with and without rewards, sent over the last
+// What a player finds the first time it asks for its mails or its invited
+// friends: a few mails of its own (with and without rewards, sent over the last
 // days) and the friends who joined through its shares, from the player seed
 // file. Without a file nothing is added, so tests see only what they make.
 #include <string>

@@ -82,9 +82,11 @@ Reply Services::Route(const Request& r) {
         // The client percent-encodes the JSON text of every game-server body.
         auto body = eng::UrlDecode(r.body, text) ? eng::JsonReader::Parse(text)
                                                  : eng::JsonReader::Parse("");
-        // Read beside the handlers' own checks, which still judge the body.
-        if (body.IsObject() && body.value().contains("openid") &&
-            body.value()["openid"].is_string())
+        // A new player's own mails and friends are there before the first
+        // look at them (read beside the handlers' own checks, which still
+        // judge the body); the login itself waits for nothing.
+        if ((name == "EmailApi" || name == "getShareFriends") && body.IsObject() &&
+            body.value().contains("openid") && body.value()["openid"].is_string())
             newcomers_.Welcome(body.value()["openid"].get<std::string>());
         if (name == "EmailApi") {
             if (!body.IsObject()) {
