@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/RasterPool.h"
 #include "engine/assets/SvgSize.h"
 
 namespace eng {
@@ -19,18 +20,12 @@ constexpr float kStepsPerOctave = 2;
 int Stepped(float natural, float scale) {
     return std::max(1, static_cast<int>(std::lround(natural * scale)));
 }
-
-SDL_Surface* RasteriseSvg(const std::string& svg, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return s;
-}
 }  // namespace
 
 Sprite::~Sprite() {
     if (surface_) SDL_FreeSurface(surface_);
+    for (Pending& p : pending_)
+        if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
 }
 
 std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* surface) {
@@ -47,12 +42,12 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg) {
         s->size_ = *size;
     } else {
         // Units only the rasteriser knows (or no picture at all): ask it once.
-        SDL_Surface* natural = RasteriseSvg(svg, 0, 0);
+        SDL_Surface* natural = RasterPool::RasteriseNow(svg, 0, 0);
         if (!natural) return nullptr;
         s->size_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
         SDL_FreeSurface(natural);
     }
-    s->svg_ = std::move(svg);
+    s->svg_ = std::make_shared<const std::string>(std::move(svg));
     return s;
 }
 
@@ -65,31 +60,59 @@ std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, Vec2 pivot) {
     return s;
 }
 
+Sprite::Size Sprite::Pick(int w, int h) const {
+    if (!isVector()) return {0, 0, false};  // one upload serves every size
+    w = std::clamp(w, 0, 4096);
+    h = std::clamp(h, 0, 4096);
+    if ((w == lastMissW_ && h == lastMissH_) || lastMissW_ < 0) return {w, h, false};
+    // A size not asked for twice in a row is a size in motion: serve it from
+    // the step at or above it so an animation rasterises a few times.
+    float scale = std::max(w / std::max(size_.x, 1.0f), h / std::max(size_.y, 1.0f));
+    float step =
+        std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerOctave) / kStepsPerOctave);
+    return {std::clamp(Stepped(size_.x, step), 1, 4096),
+            std::clamp(Stepped(size_.y, step), 1, 4096), true};
+}
+
+void Sprite::Prepare(SDL_Renderer* renderer, int w, int h) const {
+    if (fixed_ || !renderer || !isVector()) return;
+    w = std::clamp(w, 0, 4096);
+    h = std::clamp(h, 0, 4096);
+    if (Kept(renderer, w, h)) return;
+    const Size at = Pick(w, h);
+    if (Kept(renderer, at.w, at.h)) return;
+    for (const Pending& p : pending_)
+        if (p.w == at.w && p.h == at.h) return;
+    pending_.push_back(
+        {at.w, at.h, RasterPool::Shared().Rasterise(svg_, std::max(at.w, 1), std::max(at.h, 1))});
+}
+
+SDL_Surface* Sprite::TakePending(int w, int h) const {
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->w != w || it->h != h) continue;
+        SDL_Surface* s = it->surface.get();
+        pending_.erase(it);
+        return s;
+    }
+    return nullptr;
+}
+
 TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     if (fixed_) return fixed_;
     if (!renderer) return nullptr;
-    if (!isVector()) w = h = 0;  // one upload serves every size
+    if (!isVector()) w = h = 0;
     w = std::clamp(w, 0, 4096);
     h = std::clamp(h, 0, 4096);
     if (TexturePtr kept = Kept(renderer, w, h)) return kept;
-    if (isVector() && (w != lastMissW_ || h != lastMissH_) && lastMissW_ >= 0) {
-        // A size not asked for twice in a row is a size in motion: serve it
-        // from the step at or above it so an animation rasterises a few times.
-        lastMissW_ = w;
-        lastMissH_ = h;
-        float scale = std::max(w / std::max(size_.x, 1.0f), h / std::max(size_.y, 1.0f));
-        float step = std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerOctave) /
-                               kStepsPerOctave);
-        w = std::clamp(Stepped(size_.x, step), 1, 4096);
-        h = std::clamp(Stepped(size_.y, step), 1, 4096);
-        if (TexturePtr kept = Kept(renderer, w, h)) return kept;
-    } else {
-        lastMissW_ = w;
-        lastMissH_ = h;
-    }
+    const Size at = Pick(w, h);
+    lastMissW_ = w;
+    lastMissH_ = h;
+    if (at.moving)
+        if (TexturePtr kept = Kept(renderer, at.w, at.h)) return kept;
     TexturePtr t;
     if (isVector()) {
-        SDL_Surface* s = RasteriseSvg(svg_, std::max(w, 1), std::max(h, 1));
+        SDL_Surface* s = TakePending(at.w, at.h);
+        if (!s) s = RasterPool::RasteriseNow(*svg_, std::max(at.w, 1), std::max(at.h, 1));
         t = Texture::FromSurface(renderer, s);
         if (s) SDL_FreeSurface(s);
     } else {
@@ -97,7 +120,7 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     }
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t->sdl(), SDL_ScaleModeLinear);
-    rasters_.push_front({renderer, w, h, t});
+    rasters_.push_front({renderer, at.w, at.h, t});
     if (rasters_.size() > kKeptRasters) rasters_.pop_back();
     return t;
 }

@@ -3,6 +3,7 @@
 // it stays sharp at any canvas scale. Sizes are in source pixels (one canvas
 // unit each); the pivot is a fraction of the size; borders (left, bottom,
 // right, top) mark the parts a sliced image keeps unstretched.
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
@@ -31,18 +32,22 @@ class Sprite : public Asset {
     Vec4 border() const { return border_; }  // x left, y bottom, z right, w top
     void SetPivot(Vec2 p) { pivot_ = p; }
     void SetBorder(Vec4 b) { border_ = b; }
-    bool isVector() const { return !svg_.empty(); }
+    bool isVector() const { return svg_ && !svg_->empty(); }
 
     // A texture for drawing at about w x h pixels: vector sprites are
     // rasterised at that size (the last few sizes are kept); a size that
     // changes from one request to the next is served from a coarser step.
     TexturePtr TextureFor(SDL_Renderer* renderer, int w, int h) const;
+    // Starts on the raster pool the raster TextureFor(renderer, w, h) would
+    // make now, so that call finds it made (or waits only for what is left).
+    void Prepare(SDL_Renderer* renderer, int w, int h) const;
+    size_t preparing() const { return pending_.size(); }
 
   private:
     Sprite() = default;
-    SDL_Surface* surface_ = nullptr;  // bitmap source
-    std::string svg_;                 // vector source
-    TexturePtr fixed_;                // FromTexture
+    SDL_Surface* surface_ = nullptr;          // bitmap source
+    std::shared_ptr<const std::string> svg_;  // vector source (shared with the raster pool)
+    TexturePtr fixed_;                        // FromTexture
     Vec2 size_, pivot_{0.5f, 0.5f};
     Vec4 border_;
     struct Raster {
@@ -50,8 +55,21 @@ class Sprite : public Asset {
         int w, h;
         TexturePtr texture;
     };
+    struct Pending {
+        int w, h;
+        std::future<SDL_Surface*> surface;
+    };
+    struct Size {
+        int w, h;
+        bool moving;  // not the size asked for last time
+    };
+    // The raster size a request for w x h is served at.
+    Size Pick(int w, int h) const;
     TexturePtr Kept(SDL_Renderer* renderer, int w, int h) const;
+    // The surface of a raster started by Prepare (waits for it), else null.
+    SDL_Surface* TakePending(int w, int h) const;
     mutable std::list<Raster> rasters_;
+    mutable std::list<Pending> pending_;
     mutable int lastMissW_ = -1, lastMissH_ = -1;  // the last size that was not kept
 };
 

@@ -36,14 +36,16 @@ void BoundsOf(const Mat4& world, const Rect& r, Vec2& lo, Vec2& hi) {
     }
 }
 
-void DrawNode(GameObject* g, const Mat4& parentWorld, UIPainter& painter, float alpha) {
+// preparing: only start what the paint will need (rasters), draw nothing.
+void DrawNode(GameObject* g, const Mat4& parentWorld, UIPainter& painter, float alpha,
+              bool preparing) {
     if (!g->activeSelf()) return;
     Mat4 world = parentWorld * g->transform()->LocalMatrix();
     if (auto* group = Enabled<CanvasGroup>(g)) alpha *= Clamp01(group->alpha);
     if (alpha <= 0) return;
     auto* rt = dynamic_cast<RectTransform*>(g->transform());
     Rect rect = rt ? rt->rect() : Rect{};
-    bool clip = rt && Enabled<RectMask>(g);
+    bool clip = !preparing && rt && Enabled<RectMask>(g);
     if (clip) {
         Vec2 lo, hi;
         BoundsOf(world, rect, lo, hi);
@@ -52,10 +54,14 @@ void DrawNode(GameObject* g, const Mat4& parentWorld, UIPainter& painter, float 
     for (const auto& c : g->components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->enabled() || c->IsDestroying()) continue;
+        if (preparing) {
+            graphic->Prepare(painter, world, rect);
+            continue;
+        }
         painter.SetAlpha(alpha);
         graphic->Paint(painter, world, rect);
     }
-    for (const auto& child : g->children()) DrawNode(child.get(), world, painter, alpha);
+    for (const auto& child : g->children()) DrawNode(child.get(), world, painter, alpha, preparing);
     if (clip) painter.PopClip();
 }
 
@@ -123,12 +129,12 @@ Vec2 Canvas::size() const {
     return rt ? rt->rect().size() : Vec2{};
 }
 
-void Canvas::Draw(UIPainter& painter) {
+void Canvas::Draw(UIPainter& painter, bool preparing) {
     if (!gameObject()->activeInHierarchy()) return;
     Refresh();
     GameObject* g = gameObject();
     Mat4 parent = g->parent() ? g->parent()->transform()->localToWorldMatrix() : Mat4{};
-    DrawNode(g, parent, painter, 1);
+    DrawNode(g, parent, painter, 1, preparing);
 }
 
 Graphic* Canvas::Raycast(Vec2 screen) {
@@ -184,7 +190,11 @@ Graphic* Canvas::RaycastAll(Vec2 screen, Canvas** canvasOut) {
 void Canvas::DrawAll(Display& display) {
     if (!display.IsOpen()) return;
     UIPainter painter(display.renderer(), display.height());
-    for (Canvas* c : All()) c->Draw(painter);
+    const std::vector<Canvas*> all = All();
+    // The pictures this frame will ask for are rasterised side by side on
+    // the raster pool first (a new screen's first frame needs dozens).
+    for (Canvas* c : all) c->Draw(painter, true);
+    for (Canvas* c : all) c->Draw(painter);
 }
 
 std::optional<Vec2> WorldToScreenThroughMainCamera(const Vec3& world) {

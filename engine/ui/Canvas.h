@@ -38,7 +38,8 @@ class Canvas : public Component {
     void Refresh();
     Vec2 size() const;  // in canvas units
 
-    void Draw(UIPainter& painter);
+    // preparing: start the rasters the paint will ask for, draw nothing.
+    void Draw(UIPainter& painter, bool preparing = false);
     // The topmost graphic under a screen point that takes hits, or null.
     Graphic* Raycast(Vec2 screen);
 

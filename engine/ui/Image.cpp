@@ -21,6 +21,21 @@ void Image::SetNativeSize() {
     if (auto* rt = rectTransform()) rt->SetSize(NativeSize());
 }
 
+std::pair<int, int> Image::RasterSize(const Mat4& world, const Rect& rect) const {
+    Vec2 s = PixelScale(world);
+    // A sliced image keeps its borders unstretched: it is made at its own size.
+    Vec2 size =
+        type_ == Type::Sliced && sprite_->border() != Vec4{} ? sprite_->size() : rect.size();
+    return {Px(size.x * s.x), Px(size.y * s.y)};
+}
+
+void Image::Prepare(UIPainter& painter, const Mat4& world, const Rect& rect) {
+    if (!sprite_ || rect.width <= 0 || rect.height <= 0) return;
+    if (type_ == Type::Filled && fillAmount_ <= 0) return;
+    auto [w, h] = RasterSize(world, rect);
+    sprite_->Prepare(painter.renderer(), w, h);
+}
+
 void Image::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {
     if (rect.width <= 0 || rect.height <= 0) return;
     if (type_ == Type::Sliced && sprite_ && sprite_->border() != Vec4{})
@@ -29,16 +44,15 @@ void Image::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {
     Vec3 c[4];
     WorldCorners(world, rect, c);
     if (!sprite_) return painter.Fill(c, color_);
-    Vec2 s = PixelScale(world);
-    TexturePtr t =
-        sprite_->TextureFor(painter.renderer(), Px(rect.width * s.x), Px(rect.height * s.y));
-    if (t) painter.Blit(*t, c, {}, color_);
+    auto [w, h] = RasterSize(world, rect);
+    if (TexturePtr t = sprite_->TextureFor(painter.renderer(), w, h))
+        painter.Blit(*t, c, {}, color_);
 }
 
 void Image::PaintSliced(UIPainter& painter, const Mat4& world, const Rect& r) {
-    Vec2 s = PixelScale(world);
     Vec2 size = sprite_->size();
-    TexturePtr t = sprite_->TextureFor(painter.renderer(), Px(size.x * s.x), Px(size.y * s.y));
+    auto [w, h] = RasterSize(world, r);
+    TexturePtr t = sprite_->TextureFor(painter.renderer(), w, h);
     if (!t) return;
     Vec4 b = sprite_->border();
     // Borders wider than the rect shrink together, as far as the rect allows.
@@ -61,10 +75,11 @@ void Image::PaintSliced(UIPainter& painter, const Mat4& world, const Rect& r) {
 
 void Image::PaintFilled(UIPainter& painter, const Mat4& world, const Rect& r) {
     if (fillAmount_ <= 0) return;
-    Vec2 s = PixelScale(world);
-    TexturePtr t =
-        sprite_ ? sprite_->TextureFor(painter.renderer(), Px(r.width * s.x), Px(r.height * s.y))
-                : nullptr;
+    TexturePtr t = nullptr;
+    if (sprite_) {
+        auto [w, h] = RasterSize(world, r);
+        t = sprite_->TextureFor(painter.renderer(), w, h);
+    }
     if (sprite_ && !t) return;
     float a = fillAmount_;
     if (fillMethod_ != FillMethod::Radial360) {

@@ -2,6 +2,8 @@
 // A sprite (or a plain colour when there is none) filling the rect: simple,
 // sliced (borders kept, middle stretched) or filled (a horizontal, vertical
 // or radial part of it, by fill amount).
+#include <utility>
+
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -34,10 +36,14 @@ class Image : public Graphic {
     void SetNativeSize();
 
     void Paint(UIPainter& painter, const Mat4& world, const Rect& rect) override;
+    // Starts the sprite's raster at the size Paint will draw it.
+    void Prepare(UIPainter& painter, const Mat4& world, const Rect& rect) override;
 
     static void Describe(ComponentFields& f);
 
   private:
+    // The pixel size the sprite is rasterised at for this rect.
+    std::pair<int, int> RasterSize(const Mat4& world, const Rect& rect) const;
     void PaintSliced(UIPainter& painter, const Mat4& world, const Rect& rect);
     void PaintFilled(UIPainter& painter, const Mat4& world, const Rect& rect);
 

@@ -69,4 +69,34 @@ TEST_F(SpriteRasterTest, TwoSteadySizesInOneFrameBothGetExactRasters) {
     EXPECT_EQ(sprite->TextureFor(display.renderer(), 80, 40)->width(), 80);
 }
 
+TEST_F(SpriteRasterTest, APreparedRasterIsTheOneDrawnAndIsMadeOnce) {
+    sprite->Prepare(display.renderer(), 60, 30);
+    sprite->Prepare(display.renderer(), 60, 30);
+    EXPECT_EQ(sprite->preparing(), 1u);
+    TexturePtr t = sprite->TextureFor(display.renderer(), 60, 30);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->width(), 60, 1);
+    EXPECT_EQ(sprite->preparing(), 0u);
+    sprite->Prepare(display.renderer(), 60, 30);  // kept: nothing to make
+    EXPECT_EQ(sprite->preparing(), 0u);
+}
+
+TEST_F(SpriteRasterTest, PreparingAGrowingSizeMakesTheStepsTheDrawUses) {
+    sprite->TextureFor(display.renderer(), 100, 50);
+    std::set<Texture*> made;
+    for (int w = 10; w <= 100; w += 2) {
+        sprite->Prepare(display.renderer(), w, w / 2);
+        TexturePtr t = sprite->TextureFor(display.renderer(), w, w / 2);
+        ASSERT_TRUE(t);
+        made.insert(t.get());
+        EXPECT_EQ(sprite->preparing(), 0u) << "prepared a size the draw did not use at " << w;
+    }
+    EXPECT_LE(made.size(), 9u);
+}
+
+TEST_F(SpriteRasterTest, ASpriteGoneBeforeItsRasterIsReadyLeavesNothingBehind) {
+    for (int w = 20; w < 60; w += 10) sprite->Prepare(display.renderer(), w, w / 2);
+    sprite.reset();  // the sanitizer build sees a leaked surface
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../solutions.sh"
 rm -rf "$shots" && mkdir -p "$shots"
 
 start_services
@@ -15,15 +16,8 @@ start_services
 # The shipped levels' own solutions, so the run follows the levels as they are.
 "$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_{1,2,3}.json >/dev/null ||
     { echo "levelcheck found no solution for levels 1 to 3"; exit 1; }
-while IFS= read -r line; do
-    if [[ $line == "@solution "* ]]; then cat "$work/solutions/lv_${line#@solution }.script"; else echo "$line"; fi
-done <"$here/first_run.script" >"$work/first_run.script"
-while IFS= read -r line; do
-    if [[ $line == "@touch "* ]]; then  # press and release on that box: no move
-        read -r _ x y _ < <(grep -m1 '^drag-cells' "$work/solutions/lv_${line#@touch }.script")
-        echo "drag-cells $x $y $x $y 0.2"
-    else echo "$line"; fi
-done <"$here/second_run.script" >"$work/second_run.script"
+expand_script "$here/first_run.script" "$work/first_run.script" "$work/solutions"
+expand_script "$here/second_run.script" "$work/second_run.script" "$work/solutions"
 
 run() {  # run NAME: one headless run of NAME.script
     local timer=()
