@@ -18,7 +18,7 @@ class AudioClip : public Asset {
   public:
     // Null (and one error line) when the file is missing or not a WAV.
     static AudioClipPtr Load(const std::string& path);
-    ~AudioClip();
+    ~AudioClip() override;
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 

@@ -225,7 +225,7 @@ void Engine::Step(double realDt) {
 
 void Engine::RunFor(double seconds, double dt) {
     if (dt <= 0) return;
-    const auto frames = static_cast<long>(seconds / dt + 0.5);
+    const auto frames = std::lround(seconds / dt);
     for (long i = 0; i < frames && !quit_; ++i) Step(dt);
 }
 

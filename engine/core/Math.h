@@ -113,6 +113,10 @@ struct Color {
         return {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f,
                 ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
     }
+    // A channel as a byte, rounded to the nearest (clamped to 0..1 first).
+    static uint8_t Byte(float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }

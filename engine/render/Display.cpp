@@ -79,10 +79,8 @@ int Display::height() const {
 
 void Display::Clear(const Color& c) {
     if (!renderer_) return;
-    auto to8 = [](float v) {
-        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    SDL_SetRenderDrawColor(renderer_, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
+    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b),
+                           Color::Byte(c.a));
     SDL_RenderClear(renderer_);
 }
 

@@ -8,12 +8,6 @@
 
 namespace eng {
 
-namespace {
-Uint8 To8(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-}  // namespace
-
 DrawList::DrawList(SDL_Renderer* renderer, const Camera& camera, int width, int height,
                    const Lighting& lighting)
     : renderer_(renderer), camera_(camera), lighting_(lighting) {
@@ -155,7 +149,7 @@ bool DrawList::Push(const Vec3 (&w)[3], const Color (&colors)[3], float depthBia
         if (!Project(w[i], t.v[i].position, d)) return false;
         depth += d;
         const Color& c = colors[i];
-        t.v[i].color = {To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+        t.v[i].color = {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
         if (uv) t.v[i].tex_coord = {uv[i].x, 1 - uv[i].y};
     }
     t.queue = queue_;

@@ -40,10 +40,6 @@ std::string FindWithFontconfig(int& face) {
     return path;
 }
 
-uint8_t To8(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 int ClampSize(int px) {
     return std::clamp(px, 1, 512);
 }
@@ -118,7 +114,8 @@ size_t TextRaster::KeyHash::operator()(const Key& k) const {
 TexturePtr TextRaster::Render(SDL_Renderer* renderer, std::string_view utf8, int pixelSize,
                               const Color& color, bool bold) {
     if (utf8.empty() || !renderer) return nullptr;
-    uint32_t rgb = uint32_t(To8(color.r)) << 16 | uint32_t(To8(color.g)) << 8 | To8(color.b);
+    uint32_t rgb = uint32_t(Color::Byte(color.r)) << 16 | uint32_t(Color::Byte(color.g)) << 8 |
+                   Color::Byte(color.b);
     Key key{renderer, std::string(utf8), ClampSize(pixelSize), rgb, bold};
     if (auto it = cache_.find(key); it != cache_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
@@ -129,7 +126,7 @@ TexturePtr TextRaster::Render(SDL_Renderer* renderer, std::string_view utf8, int
     }
     TTF_Font* font = Font(key.size, bold);
     if (!font) return nullptr;
-    SDL_Color fg{To8(color.r), To8(color.g), To8(color.b), 255};
+    SDL_Color fg{Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.text.c_str(), fg);
     if (!surface) return nullptr;
     TexturePtr texture = Texture::FromSurface(renderer, surface);

@@ -21,8 +21,7 @@ UIPainter::~UIPainter() {
 }
 
 SDL_Color UIPainter::ToColor(const Color& c) const {
-    auto to8 = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
-    return {to8(c.r), to8(c.g), to8(c.b), to8(c.a * alpha_)};
+    return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a * alpha_)};
 }
 
 void UIPainter::Fill(const Vec3 corners[4], const Color& color) {

@@ -22,7 +22,7 @@ void UIFrameAnim::Update() {
     if (!_anim) return;
     _elapsedTime += eng::Time::deltaTime();
     if (_elapsedTime < _duration) return;
-    if (static_cast<size_t>(_frameIndex + 1) < _spArray.size()) {
+    if (static_cast<size_t>(_frameIndex) + 1 < _spArray.size()) {
         Show(_frameIndex + 1);
         _elapsedTime -= _duration;
         return;

@@ -11,7 +11,7 @@ struct Vec2i {
     constexpr Vec2i operator+(Vec2i o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2i operator-(Vec2i o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2i operator*(int s) const { return {x * s, y * s}; }
-    constexpr auto operator<=>(const Vec2i&) const = default;
+    constexpr auto operator<=>(const Vec2i&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // A point on the ground plane: x is world x, y is world z.
