@@ -12,3 +12,5 @@ echo "== levels (every shipped level proven on 8 threads; the slowest; the curve
   "$(dirname "$0")/../content/maingame/levels"
 echo "== boot"
 bash "$(dirname "$0")/boot_bench.sh" "$build"
+echo "== frames (main road at 720x1280: mean and worst frame per screen, peak memory)"
+bash "$(dirname "$0")/frame_bench.sh" "$build"

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
+#include <optional>
 
 #include "core/MyLog.h"
 #include "engine/platform/ChildProcess.h"
@@ -14,6 +14,29 @@ namespace {
 constexpr const char* kProgram = "lumoro-services";
 constexpr int kProbeMs = 300;
 constexpr int kStartMs = 5000;
+
+struct Loopback {
+    std::string host;
+    int port;
+};
+
+// "http://127.0.0.1:PORT/" or "http://localhost:PORT" (the shipped default's
+// form); anything else is a services address someone chose.
+std::optional<Loopback> LoopbackAddress(const std::string& url) {
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        const std::string head = std::string("http://") + host + ":";
+        if (url.compare(0, head.size(), head) != 0) continue;
+        std::string rest = url.substr(head.size());
+        if (!rest.empty() && rest.back() == '/') rest.pop_back();
+        if (rest.empty() || rest.size() > 5 ||
+            rest.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int port = std::stoi(rest);
+        if (port < 1 || port > 65535) return std::nullopt;
+        return Loopback{host, port};
+    }
+    return std::nullopt;
+}
 
 std::filesystem::path OwnDir() {
     std::error_code ec;
@@ -34,10 +57,9 @@ std::string LocalServices::FindProgram() {
 std::unique_ptr<eng::ChildProcess> LocalServices::StartIfNothingAnswers() {
     eng::Settings& settings = eng::Settings::Instance();
     const std::string url = settings.Get(setting::kServices);
-    std::smatch m;
-    static const std::regex loopback(R"(^http://(127\.0\.0\.1|localhost):([0-9]{1,5})/?$)");
-    if (!std::regex_match(url, m, loopback)) return nullptr;
-    if (eng::TcpAnswers(m[1].str(), std::stoi(m[2].str()), kProbeMs)) return nullptr;
+    const std::optional<Loopback> at = LoopbackAddress(url);
+    if (!at) return nullptr;
+    if (eng::TcpAnswers(at->host, at->port, kProbeMs)) return nullptr;
     const std::string program = FindProgram();
     if (program.empty()) {
         MyLog::Info("services: nothing answers at the services address and no " +
