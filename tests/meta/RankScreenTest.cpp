@@ -5,11 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/platform/UrlEncoding.h"
 #include "meta/ScreenFixture.h"
+#include "meta/home/UI_HomePanel.h"
 #include "meta/rank/RankRules.h"
 #include "meta/rank/RankScreens.h"
 #include "meta/rank/UI_RankDialog.h"
 #include "meta/rank/WeekRank.h"
 #include "meta/rank/WorldRank.h"
+#include "meta/shop/UI_SendGoodResultDialog.h"
 #include "net/NetFixture.h"
 
 namespace {
@@ -261,6 +263,31 @@ TEST_F(RankScreen, WeeklyAwardPaysItsBucketOnceAndSavesAtOnce) {
         }
         EXPECT_TRUE(RankScreens::PayWeekRankAward().empty()) << c.name << ": paid twice";
     }
+}
+
+TEST_F(RankScreen, AnAwardWaitingAtArrivalIsPaidOnceAndShownOnTheHomePage) {
+    auto vo = std::make_shared<RankAwardVO>();
+    vo->value = 1;
+    vo->rank = 2;
+    DontDestroy::sWeekRankAwardVO = vo;
+    const int coins = items->GetCoin();
+    ASSERT_TRUE(
+        Open<UI_HomePanel>(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(From::Boot)));
+    UIPanel* dialog = nullptr;
+    for (int i = 0; i < 300 && !dialog; ++i) {
+        Frames(1);
+        dialog = ui->GetPanel<UIPanel>(UIConfig::UI_SendGoodResultDialog);
+    }
+    ASSERT_TRUE(dialog);
+    Frames(30);
+    EXPECT_EQ(TextOf(dialog->gameObject(), "Panel/Title/Text"), "排行榜奖励");
+    EXPECT_EQ(items->GetCoin() - coins, 400);
+    EXPECT_FALSE(DontDestroy::sWeekRankAwardVO);
+    ASSERT_TRUE(Shot("rank_award"));
+    Tap(dialog->gameObject(), "Panel/Btn_OK");
+    Frames(120);
+    EXPECT_FALSE(ui->GetPanel<UIPanel>(UIConfig::UI_SendGoodResultDialog));
+    EXPECT_EQ(items->GetCoin() - coins, 400) << "paid once";
 }
 
 }  // namespace

@@ -30,11 +30,13 @@
 #include "meta/home/UI_BtnPlay.h"
 #include "meta/home/UI_HomePanel.h"
 #include "meta/racing/RacingScreens.h"
+#include "meta/rank/RankScreens.h"
 #include "meta/share/ShareRules.h"
 #include "meta/weekcard/PanelData_WCDaily.h"
 #include "meta/weekcard/UI_WeekCard.h"
 #include "platform/MyPlatformUtils.h"
 #include "platform/PlayerInfo.h"
+#include "ui/PanelData_SendGoods.h"
 #include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
@@ -183,9 +185,8 @@ const PanelConfig* PopPanel(PopStep step) {
             return &UIConfig::UI_WeekCardDaily;
         case PopStep::Racing:
             return &UIConfig::UI_RacingUnderWay;
-        // The weekly award pays the box of its rank, whose table comes with the rankings.
         case PopStep::RankAward:
-            return nullptr;
+            return &UIConfig::UI_SendGoodResultDialog;
         case PopStep::FirstCharge:
             return &UIConfig::UI_FirstCharge;
         case PopStep::Endless:
@@ -269,6 +270,14 @@ eng::Routine HomePage::AsyncRunPopStep(PopStep step) {
         case PopStep::Racing:
             data = std::make_shared<PanelData<int>>(RacingMgr::raceInfo().newState);
             break;
+        case PopStep::RankAward: {
+            // Granted, cleared and saved before the dialog shows: a crash cannot pay twice.
+            auto rewards = RankScreens::PayWeekRankAward();
+            if (rewards.empty()) co_return;
+            data =
+                std::make_shared<PanelData_SendGoods>(std::move(rewards), RankScreens::kAwardTitle);
+            break;
+        }
         case PopStep::SavingPot:
             if (SavingPotMgr* pot = SavingPotMgr::Instance()) pot->savingPotInfo().poped = true;
             break;
