@@ -20,6 +20,7 @@
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawTrace.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRaster.h"
 #include "engine/script/ScriptPlayer.h"
@@ -94,7 +95,8 @@ int RunGame(const CommandLine& cl) {
         o.width = cl.width;
         o.height = cl.height;
         o.headless = cl.headless;
-        if (!display.Open(o)) {
+        if (!display.Open(o) ||
+            (!cl.drawTrace.empty() && !eng::DrawTrace::Start(cl.drawTrace, display.renderer()))) {
             rc = 1;
         } else {
             eng::Display::SetMain(&display);

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCalls.h"
+#include "engine/render/DrawTrace.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -46,13 +48,14 @@ bool Display::Open(const Options& o) {
         Log::Error(std::string("===>renderer failed: ") + SDL_GetError());
         return false;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    draw::SetBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
 
 void Display::Close() {
     if (main_ == this) main_ = nullptr;
     if (renderer_) {
+        if (DrawTrace::Active() && DrawTrace::Active()->Traces(renderer_)) DrawTrace::Stop();
         Texture::RendererClosing(renderer_);
         SDL_DestroyRenderer(renderer_);
     }
@@ -79,13 +82,13 @@ int Display::height() const {
 
 void Display::Clear(const Color& c) {
     if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b),
-                           Color::Byte(c.a));
-    SDL_RenderClear(renderer_);
+    draw::SetColor(renderer_,
+                   {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)});
+    draw::Clear(renderer_);
 }
 
 void Display::Present() {
-    if (renderer_ && !headless_) SDL_RenderPresent(renderer_);
+    if (renderer_ && !headless_) draw::Present(renderer_);
 }
 
 bool Display::SaveScreenshot(const std::string& path) const {

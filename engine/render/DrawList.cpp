@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCalls.h"
 
 namespace eng {
 
@@ -191,11 +192,10 @@ void DrawList::Draw() {
                triangles_[i].opaque == opaque;
              ++i)
             batch_.insert(batch_.end(), std::begin(triangles_[i].v), std::end(triangles_[i].v));
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : before);
-        SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()),
-                           nullptr, 0);
+        draw::SetBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : before);
+        draw::Geometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()));
     }
-    SDL_SetRenderDrawBlendMode(renderer_, before);
+    draw::SetBlendMode(renderer_, before);
 }
 
 }  // namespace eng

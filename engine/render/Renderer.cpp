@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawTrace.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 
@@ -63,6 +64,9 @@ void Renderer::DrawCamera(const Camera& camera) {
 void Renderer::DrawFrame() {
     if (!display_.IsOpen()) return;
     lastTriangles_ = 0;
+    DrawTrace* trace = DrawTrace::Active();
+    if (trace && !trace->Traces(display_.renderer())) trace = nullptr;
+    if (trace) trace->BeginFrame();
     std::vector<Camera*> cameras = Camera::allCameras();
     auto firstClear = std::find_if(cameras.begin(), cameras.end(),
                                    [](const Camera* c) { return c->clearsScreen; });
@@ -71,6 +75,7 @@ void Renderer::DrawFrame() {
     // An overlay may remove overlays: walk a copy.
     std::vector<OverlayEntry> overlays = overlays_;
     for (const auto& o : overlays) o.draw(display_);
+    if (trace) trace->EndFrame();
 }
 
 void Renderer::RenderPhase() {

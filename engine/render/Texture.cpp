@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/DrawTrace.h"
+
 namespace eng {
 
 namespace {
@@ -27,13 +29,22 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Texture* texture)
 Texture::~Texture() {
     auto& live = LiveTextures();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    if (texture_) SDL_DestroyTexture(texture_);
+    Destroy();
+}
+
+void Texture::Destroy() {
+    if (!texture_) return;
+    if (DrawTrace* trace = DrawTrace::Active()) trace->TextureDestroyed(texture_);
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
     if (!t) return nullptr;
+    if (DrawTrace* trace = DrawTrace::Active(); trace && trace->Traces(renderer))
+        trace->TextureCreated(t, surface);
     return Adopt(renderer, t);
 }
 
@@ -44,9 +55,7 @@ std::shared_ptr<Texture> Texture::Adopt(SDL_Renderer* renderer, SDL_Texture* tex
 
 void Texture::RendererClosing(SDL_Renderer* renderer) {
     for (Texture* t : LiveTextures()) {
-        if (t->renderer_ != renderer || !t->texture_) continue;
-        SDL_DestroyTexture(t->texture_);
-        t->texture_ = nullptr;
+        if (t->renderer_ == renderer) t->Destroy();
     }
 }
 

@@ -33,6 +33,7 @@ class Texture {
 
   private:
     Texture(SDL_Renderer* renderer, SDL_Texture* texture);
+    void Destroy();
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;

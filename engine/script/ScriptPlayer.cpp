@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawTrace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -132,6 +133,7 @@ void ScriptPlayer::Tick(Engine& engine) {
     frameMs_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
+    if (DrawTrace* trace = DrawTrace::Active()) trace->FrameTime(frameMs_.back());
 }
 
 void ScriptPlayer::Frames(Engine& engine, double seconds) {
@@ -292,10 +294,12 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
         if (a[0] == "begin") {
             measuring_ = true;
             frameMs_.clear();
+            if (DrawTrace* trace = DrawTrace::Active()) trace->SectionBegin();
             return true;
         }
         if (a[0] != "end" || a.size() < 2) return Fail(s, "measure begin | measure end LABEL");
         measuring_ = false;
+        if (DrawTrace* trace = DrawTrace::Active()) trace->SectionEnd(s.rest);
         double sum = 0, worst = 0;
         for (double ms : frameMs_) sum += ms, worst = std::max(worst, ms);
         double mean = frameMs_.empty() ? 0 : sum / static_cast<double>(frameMs_.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawCalls.h"
+
 namespace eng {
 
 namespace {
@@ -17,7 +19,7 @@ UIPainter::UIPainter(SDL_Renderer* renderer, int screenHeight)
     : renderer_(renderer), screenHeight_(screenHeight) {}
 
 UIPainter::~UIPainter() {
-    if (!clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!clips_.empty()) draw::SetClip(renderer_, nullptr);
 }
 
 SDL_Color UIPainter::ToColor(const Color& c) const {
@@ -33,17 +35,17 @@ void UIPainter::Fill(const Vec3 corners[4], const Color& color) {
                    static_cast<int>(std::lround(std::min(a.y, b.y))), 0, 0};
         r.w = static_cast<int>(std::lround(std::max(a.x, b.x))) - r.x;
         r.h = static_cast<int>(std::lround(std::max(a.y, b.y))) - r.y;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        draw::SetColor(renderer_, c);
         if (c.a == 255) {
             // An opaque fill needs no blending, and the software renderer's
             // blended fill is several times slower over a whole screen.
             SDL_BlendMode before = SDL_BLENDMODE_BLEND;
             SDL_GetRenderDrawBlendMode(renderer_, &before);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, before);
+            draw::SetBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            draw::FillRect(renderer_, r);
+            draw::SetBlendMode(renderer_, before);
         } else {
-            SDL_RenderFillRect(renderer_, &r);
+            draw::FillRect(renderer_, r);
         }
         return;
     }
@@ -69,7 +71,7 @@ void UIPainter::Blit(const Texture& texture, const Vec3 corners[4], const UV& uv
         if (src.w <= 0 || src.h <= 0) return;
         SDL_SetTextureColorMod(texture.sdl(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture.sdl(), c.a);
-        SDL_RenderCopy(renderer_, texture.sdl(), &src, &dst);
+        draw::Copy(renderer_, texture.sdl(), src, dst);
         return;
     }
     std::vector<Vec3> pts{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
@@ -95,7 +97,7 @@ void UIPainter::Triangles(const Texture* texture, const std::vector<Vec3>& point
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
-    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    draw::Geometry(renderer_, t, v.data(), static_cast<int>(v.size()));
 }
 
 void UIPainter::PushClip(Vec2 worldMin, Vec2 worldMax) {
@@ -119,13 +121,13 @@ void UIPainter::PopClip() {
 
 void UIPainter::ApplyClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        draw::SetClip(renderer_, nullptr);
     } else if (clips_.back().w == 0 || clips_.back().h == 0) {
         // SDL reads an empty clip rect as "no clipping"; clip to a pixel off screen instead.
         SDL_Rect none{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &none);
+        draw::SetClip(renderer_, &none);
     } else {
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
+        draw::SetClip(renderer_, &clips_.back());
     }
 }
 

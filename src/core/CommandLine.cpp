@@ -59,6 +59,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(c.scriptFile)) break;
         } else if (a == "--shots") {
             if (!value(c.shotsDir)) break;
+        } else if (a == "--record-draws") {
+            if (!value(c.drawTrace)) break;
         } else if (a == "--dump-ui") {
             c.dumpUI = true;
         } else {
@@ -86,6 +88,7 @@ std::string CommandLine::Usage() {
            "  --script FILE       play a script (steps, taps, screenshots, checks)\n"
            "  --shots DIR         with --script: where screenshots go (default shots)\n"
            "  --dump-ui           print the UI tree when the run ends\n"
+           "  --record-draws FILE trace every draw call, frame by frame, into FILE\n"
            "  --level FILE        start straight in this level file (no boot, login or home)\n"
            "  --version           print the version\n"
            "  --help              print this text\n";

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string shotsDir = "shots";  // --shots: where script screenshots go
     bool dumpUI = false;             // --dump-ui: print the UI tree when the run ends
     std::string levelFile;           // --level: start straight in this level file
+    std::string drawTrace;           // --record-draws: trace every draw call into this file
 
     bool showHelp = false;
     bool showVersion = false;

@@ -1,0 +1,100 @@
+// draw_replay TRACE...: the frame-time yardstick. Replays each draw trace
+// (recorded with `lumoro --record-draws FILE`) with plain SDL on a software
+// renderer of the trace's size and prints, per measured section of the run,
+// the engine's own frame figures beside the plain replay's and their ratio
+// (--tsv: tab-separated, for scripts).
+// A frame the engine timed may hold more than one drawing (a frame drawn
+// inside the step and the measured one); their replays are added up.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "drawreplay/DrawReplay.h"
+
+namespace {
+
+struct Tick {
+    double engineMs, replayMs;
+};
+
+bool tsv = false;  // --tsv: label, frames, ours mean, worst, plain mean, worst
+
+void PrintSection(const std::string& label, const std::vector<Tick>& ticks) {
+    double ours = 0, plain = 0, oursWorst = 0, plainWorst = 0;
+    for (const Tick& t : ticks) {
+        ours += t.engineMs;
+        plain += t.replayMs;
+        oursWorst = std::max(oursWorst, t.engineMs);
+        plainWorst = std::max(plainWorst, t.replayMs);
+    }
+    double n = ticks.empty() ? 1 : static_cast<double>(ticks.size());
+    if (tsv) {
+        std::printf("%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\n", label.c_str(), ticks.size(), ours / n,
+                    oursWorst, plain / n, plainWorst);
+        return;
+    }
+    std::printf(
+        "%-22s %4zu frames  ours mean %6.2f worst %6.2f ms  plain SDL mean %6.2f worst "
+        "%6.2f ms  ratio %.2f (worst %.2f)\n",
+        label.c_str(), ticks.size(), ours / n, oursWorst, plain / n, plainWorst,
+        plain > 0 ? ours / plain : 0.0, plainWorst > 0 ? oursWorst / plainWorst : 0.0);
+}
+
+bool ReplayFile(const std::string& path) {
+    drawreplay::Replay replay;
+    std::string error;
+    if (!replay.Open(path, error)) {
+        std::fprintf(stderr, "draw_replay: %s\n", error.c_str());
+        return false;
+    }
+    std::vector<Tick> ticks;  // of the section being measured
+    std::vector<Tick> all;
+    double pending = 0;  // replayed since the last frame the engine timed
+    long frames = 0;
+    double untimedMs = 0;
+    drawreplay::Frame f;
+    if (!tsv) std::printf("== %s (%dx%d)\n", path.c_str(), replay.width(), replay.height());
+    while (replay.Next(f)) {
+        ++frames;
+        pending += f.replayMs;
+        if (f.timed) {
+            ticks.push_back({f.engineMs, pending});
+            all.push_back(ticks.back());
+            pending = 0;
+        }
+        for (const std::string& label : f.sectionsEnded) {
+            PrintSection(label, ticks);
+            ticks.clear();
+        }
+        if (f.sectionsBegun > 0) {
+            untimedMs += pending;  // screenshots and the like, outside any section
+            pending = 0;
+        }
+    }
+    if (!replay.error().empty()) {
+        std::fprintf(stderr, "draw_replay: %s: %s\n", path.c_str(), replay.error().c_str());
+        return false;
+    }
+    if (tsv) return true;
+    if (!all.empty()) PrintSection("all measured", all);
+    std::printf("%ld frames replayed (%.1f ms outside the measured sections)\n", frames,
+                untimedMs + pending);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "--tsv") tsv = true, ++first;
+    if (argc <= first) {
+        std::fputs("usage: draw_replay [--tsv] TRACE...\n", stderr);
+        return 2;
+    }
+    bool ok = true;
+    for (int i = first; i < argc; ++i) ok = ReplayFile(argv[i]) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "drawreplay/DrawReplay.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawTrace.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIPainter.h"
+
+using eng::Color;
+using eng::Vec3;
+
+namespace {
+
+using Pixels = std::vector<std::uint32_t>;
+
+// A small headless scene drawn through every kind of draw call the engine
+// makes: a clear, an opaque box (geometry without blending), opaque and
+// see-through fills, a clipped fill, a scaled texture copy with colour and
+// alpha mods, and textured triangles.
+class DrawTraceTest : public EngineTest {
+  protected:
+    static constexpr int kW = 96, kH = 64;
+    eng::Display display;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::TexturePtr texture;
+    Color tint = Color(1, 1, 1, 1);
+    std::filesystem::path trace = std::filesystem::temp_directory_path() /
+                                  ("draw_trace_test_" + std::to_string(::getpid()) + ".bin");
+
+    void SetUp() override {
+        eng::Display::Options o;
+        o.width = kW;
+        o.height = kH;
+        o.headless = true;
+        ASSERT_TRUE(display.Open(o));
+        ASSERT_TRUE(eng::DrawTrace::Start(trace.string(), display.renderer()));
+        renderer = std::make_unique<eng::Renderer>(display);
+        auto* go = eng::GameObject::Create("Camera");
+        go->transform()->SetPosition({0, 0, -5});
+        auto* cam = go->AddComponent<eng::Camera>();
+        cam->backgroundColor = Color::FromHex(0x203040);
+        eng::GameObject::Create("Box")->AddComponent<eng::MeshRenderer>(
+            eng::Mesh::Box(), std::make_shared<eng::Material>("Unlit", Color(0.9f, 0.2f, 0.1f)));
+        texture = Gradient();
+        renderer->AddOverlay(10, [this](eng::Display& d) { DrawUI(d); });
+    }
+
+    void TearDown() override {
+        eng::DrawTrace::Stop();
+        std::filesystem::remove(trace);
+    }
+
+    eng::TexturePtr Gradient() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* p = static_cast<std::uint32_t*>(s->pixels);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                p[y * 16 + x] = (static_cast<std::uint32_t>(40 + y * 13) << 24) |
+                                (static_cast<std::uint32_t>(x * 16) << 16) | (y * 16 << 8) | 200;
+        eng::TexturePtr t = eng::Texture::FromSurface(display.renderer(), s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureScaleMode(t->sdl(), SDL_ScaleModeLinear);
+        return t;
+    }
+
+    void DrawUI(eng::Display& d) {
+        eng::UIPainter p(d.renderer(), kH);
+        auto quad = [](float x0, float y0, float x1, float y1, Vec3 out[4]) {
+            out[0] = {x0, y0, 0}, out[1] = {x0, y1, 0}, out[2] = {x1, y1, 0}, out[3] = {x1, y0, 0};
+        };
+        Vec3 q[4];
+        quad(2, 2, 30, 20, q);
+        p.Fill(q, Color(0.1f, 0.8f, 0.3f, 1));
+        quad(20, 10, 70, 40, q);
+        p.Fill(q, Color(1, 1, 1, 0.4f));
+        p.PushClip({50, 30}, {90, 60});
+        quad(40, 20, 95, 63, q);
+        p.Fill(q, Color(0.2f, 0.2f, 0.9f, 0.7f));
+        p.PopClip();
+        quad(60, 4, 92, 28, q);
+        p.Blit(*texture, q, {}, tint);
+        p.Triangles(texture.get(), {{4, 40, 0}, {4, 62, 0}, {40, 62, 0}}, {{0, 1}, {0, 0}, {1, 0}},
+                    Color(1, 1, 1, 1));
+    }
+
+    Pixels Screen() const {
+        Pixels px(kW * kH);
+        SDL_RenderReadPixels(display.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             kW * 4);
+        return px;
+    }
+};
+
+Pixels Replayed(const SDL_Surface* s) {
+    Pixels px(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(px.data() + static_cast<size_t>(y) * s->w,
+                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    return px;
+}
+
+}  // namespace
+
+// The replay draws what the engine drew, pixel for pixel, frame by frame,
+// with the texture's changed mods and the engine's frame figures carried.
+TEST_F(DrawTraceTest, ReplayDrawsTheEngineFramesByteForByte) {
+    renderer->DrawFrame();
+    Pixels first = Screen();
+    eng::DrawTrace::Active()->FrameTime(2.5);
+    tint = Color(1, 0.5f, 0.25f, 0.6f);
+    renderer->DrawFrame();
+    Pixels second = Screen();
+    texture.reset();  // let go of between frames
+    eng::DrawTrace::Stop();
+    ASSERT_NE(first, second);
+
+    drawreplay::Replay replay;
+    std::string error;
+    ASSERT_TRUE(replay.Open(trace.string(), error)) << error;
+    EXPECT_EQ(replay.width(), kW);
+    EXPECT_EQ(replay.height(), kH);
+    drawreplay::Frame f;
+    ASSERT_TRUE(replay.Next(f)) << replay.error();
+    EXPECT_TRUE(f.timed);
+    EXPECT_EQ(f.engineMs, 2.5);
+    EXPECT_TRUE(Replayed(replay.surface()) == first);
+    ASSERT_TRUE(replay.Next(f)) << replay.error();
+    EXPECT_FALSE(f.timed);
+    EXPECT_TRUE(Replayed(replay.surface()) == second);
+    EXPECT_FALSE(replay.Next(f));
+    EXPECT_EQ(replay.error(), "");
+}
+
+// Measured sections carry their labels; a trace cut short is reported, not
+// replayed as if whole.
+TEST_F(DrawTraceTest, SectionsAreLabelledAndACutTraceIsAnError) {
+    eng::DrawTrace::Active()->SectionBegin();
+    renderer->DrawFrame();
+    eng::DrawTrace::Active()->FrameTime(1);
+    eng::DrawTrace::Active()->SectionEnd("level start");
+    renderer->DrawFrame();
+    eng::DrawTrace::Stop();
+
+    drawreplay::Frame f;
+    {
+        drawreplay::Replay replay;
+        std::string error;
+        ASSERT_TRUE(replay.Open(trace.string(), error)) << error;
+        ASSERT_TRUE(replay.Next(f));
+        EXPECT_EQ(f.sectionsEnded, std::vector<std::string>{"level start"});
+    }
+    std::filesystem::resize_file(trace, std::filesystem::file_size(trace) - 3);
+    drawreplay::Replay replay;
+    std::string error;
+    ASSERT_TRUE(replay.Open(trace.string(), error)) << error;
+    ASSERT_TRUE(replay.Next(f));
+    EXPECT_FALSE(replay.Next(f));
+    EXPECT_EQ(replay.error(), "broken record in a frame");
+}
+
+TEST(DrawTraceFile, NotATraceIsRefused) {
+    auto path = std::filesystem::temp_directory_path() / "draw_trace_not_a_trace.bin";
+    {
+        std::FILE* f = std::fopen(path.string().c_str(), "wb");
+        std::fputs("PNG....", f);
+        std::fclose(f);
+    }
+    drawreplay::Replay replay;
+    std::string error;
+    EXPECT_FALSE(replay.Open(path.string(), error));
+    EXPECT_NE(error.find("not a draw trace"), std::string::npos) << error;
+    std::filesystem::remove(path);
+}
