@@ -193,7 +193,10 @@ eng::MeshPtr CornerPiece(float height) {
 eng::MeshPtr CoverPiece(float height, const bool (&faced)[4], const bool (&toFrame)[4]) {
     static std::map<std::tuple<float, int>, eng::MeshPtr> cache;
     int key = 0;
-    for (int s = 0; s < 4; ++s) key |= (faced[s] ? 1 : 0) << s | (toFrame[s] ? 16 : 0) << s;
+    for (int s = 0; s < 4; ++s) {
+        if (faced[s]) key |= 1 << s;
+        if (toFrame[s]) key |= 16 << s;
+    }
     auto& slot = cache[{height, key}];
     if (slot) return slot;
     // Over the floor's rim strip the block keeps its faces; over the wall it
