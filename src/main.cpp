@@ -34,6 +34,7 @@
 #include "meta/rank/RankScreens.h"
 #include "meta/share/SocialScreens.h"
 #include "meta/shop/ShopScreens.h"
+#include "meta/sidemenu/MenuScreens.h"
 #include "platform/GameSettings.h"
 #include "platform/MyAndroid.h"
 #include "version.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     JourneyScreens::Register();
     RankScreens::Register();
     SocialScreens::Register();
+    MenuScreens::Register();
     MainRoadScreens::InstallHooks();
     return RunGame(cl);
 }

@@ -1,13 +1,16 @@
 // The home screen opened through the panel manager with the shipped layout.
 #include "core/App.h"
 #include "core/DontDestroy.h"
+#include "core/EventMgr.h"
 #include "engine/ui/Image.h"
 #include "meta/ScreenFixture.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/HomeTabMgr.h"
 #include "meta/home/PassiveSV.h"
 #include "meta/home/UI_HomePanel.h"
+#include "meta/sidemenu/UI_MenuDialog.h"
 #include "net/OnlineConfig.h"
+#include "platform/HeadMgr.h"
 
 namespace {
 
@@ -113,13 +116,13 @@ TEST_F(HomeScreen, ActivityButtonsFollowTheirWindowsAndRedPoints) {
     DontDestroy::ResetStatics();
 }
 
-TEST_F(HomeScreen, ButtonsOpenTheirScreensOrSaySoWhenNoneIsBuilt) {
+TEST_F(HomeScreen, ButtonsOpenTheirScreens) {
     UI_HomePanel* home = OpenHome();
     ASSERT_TRUE(home);
     Tap(home->gameObject(), "Header/Btn_Setting");
     Frames(5);
-    EXPECT_TRUE(log.Contains("===>not in this build: UI_Setting"));
-    EXPECT_EQ(ui->GetPanel<UIPanel>(UIConfig::UI_Setting), nullptr);
+    EXPECT_NE(ui->GetPanel<UIPanel>(UIConfig::UI_Setting), nullptr);
+    ui->ClosePanel(UIConfig::UI_Setting);
     // The rankings and the game club are here: their buttons open them.
     Tap(home->homePage()->gameObject(), "Btn_Rank");
     Frames(5);
@@ -142,6 +145,40 @@ TEST_F(HomeScreen, TheBackgroundFollowsThePlayersChoice) {
     items->SetBgIndex(2);
     Frames(5);
     EXPECT_EQ(bg->sprite(), catalog.Find("sprites/bg/bg_2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeScreen, MenuRedPointsFollowTheirEventsAndTheCardItsProfile) {
+    UI_HomePanel* home = OpenHome();
+    ASSERT_TRUE(home);
+    mail->hasUnreadEmail = false;
+    Tap(home->gameObject(), "Header/Btn_Menu");
+    Frames(30);
+    auto* menu = ui->GetPanel<UIPanel>(UIConfig::UI_MenuDialog);
+    ASSERT_TRUE(menu);
+    eng::GameObject* g = menu->gameObject();
+    EXPECT_FALSE(Active(g, "Content/Btn_Email/RedPoint"));
+    // Unread mail while the menu is open: its red point follows the event.
+    mail->hasUnreadEmail = true;
+    EXPECT_FALSE(Active(g, "Content/Btn_Email/RedPoint"));
+    EventMgr::Instance()->ExecuteOnEmailRedPointEvent();
+    EXPECT_TRUE(Active(g, "Content/Btn_Email/RedPoint"));
+    // A province only for an authorised player.
+    HeadMgr::headInfo().province = "广东";
+    HeadMgr::headInfo().bAuth = false;
+    static_cast<UI_MenuDialog*>(menu)->UpdateHead();
+    EXPECT_EQ(TextOf(g, "Content/Card/Province"), "未知");
+    HeadMgr::headInfo().bAuth = true;
+    static_cast<UI_MenuDialog*>(menu)->UpdateHead();
+    EXPECT_EQ(TextOf(g, "Content/Card/Province"), "广东");
+    // The menu block hangs from the header's menu tag.
+    auto* content = g->Find("Content")->transform();
+    EXPECT_NEAR(content->position().x, home->menuPosTag()->position().x, 0.5f);
+    EXPECT_NEAR(content->position().y, home->menuPosTag()->position().y, 0.5f);
+    ASSERT_TRUE(Shot("home_menu"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "meta/rank/RankScreens.h"
 #include "meta/share/SocialScreens.h"
 #include "meta/shop/ShopScreens.h"
+#include "meta/sidemenu/MenuScreens.h"
 #include "ui/ServiceComponents.h"
 #include "ui/ToastMgr.h"
 #include "ui/UIConfig.h"
@@ -35,6 +36,7 @@ class ScreenTest : public ServicesTest {
         JourneyScreens::Register();
         RankScreens::Register();
         SocialScreens::Register();
+        MenuScreens::Register();
         MainRoadScreens::InstallHooks();
         eng::Display::Options o;
         o.headless = true;

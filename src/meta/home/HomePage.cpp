@@ -480,6 +480,10 @@ void HomePage::Btn_Subscribe() {
 
 void HomePage::Btn_KeFu() {
     SoundMgr::Click();
+    ContactService();
+}
+
+void HomePage::ContactService() {
     // No customer-service channel on this platform: the player hears so.
     if (ToastMgr* toast = ToastMgr::Instance()) toast->Tips(kNoKeFu);
 }

@@ -64,6 +64,8 @@ class HomePage : public eng::Component {
     void Btn_Subscribe();
     void Btn_KeFu();
     static constexpr const char* kNoKeFu = "当前平台暂不支持联系客服";
+    // The customer-service chat of the home page and the menu.
+    static void ContactService();
 
     // What the play button does at a level.
     enum class PlayRoute { ComingSoon, Prepare, Enter };

@@ -48,6 +48,8 @@ class UI_HomePanel : public UIPanel {
     ShopPage* shopPage() const;
     HomeTabMgr* tabMgr() const { return m_HomeTabMgr; }
     PassiveSV* pager() const { return m_PassiveSV; }
+    // Where the side menu opens from.
+    eng::RectTransform* menuPosTag() const { return rtMenuPosTag; }
 
     static void Describe(eng::ComponentFields& f);
 

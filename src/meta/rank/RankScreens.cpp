@@ -7,6 +7,7 @@
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/StrFormat.h"
+#include "meta/profile/PanelData_SelectProvince.h"
 #include "meta/rank/RankRewardTips.h"
 #include "meta/rank/RankRules.h"
 #include "meta/rank/RankSVController.h"
@@ -31,9 +32,11 @@ void RankScreens::Register() {
     r.Register<RankRewardTips>("RankRewardTips");
 }
 
-void RankScreens::OpenProvincePicker(const std::string&, bool,
-                                     std::function<void(const std::string&)>) {
-    if (UIMgr* ui = UIMgr::Instance()) ui->OpenOrTip(UIConfig::UI_SelectProvince);
+void RankScreens::OpenProvincePicker(const std::string& current, bool hasGlobalRank,
+                                     std::function<void(const std::string&)> chosen) {
+    auto data = std::make_shared<PanelData_SelectProvince>(current, std::move(chosen));
+    data->hasGlobalRank = hasGlobalRank;
+    if (UIMgr* ui = UIMgr::Instance()) ui->AsyncOpenPanel(UIConfig::UI_SelectProvince, data);
 }
 
 std::vector<RewardPair> RankScreens::PayWeekRankAward() {

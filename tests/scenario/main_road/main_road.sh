@@ -40,11 +40,7 @@ cp "$here/home_buttons.script" "$work/home_buttons.script"
 run home_buttons
 # Back from a win the arrival chain ran to its end; every home button answered.
 grep -qF "===>home pop-up chain done" "$work/first_run.log" || { echo "no pop-up chain after the win"; exit 1; }
-for key in UI_Setting UI_MenuDialog; do
-    grep -qF "===>not in this build: $key" "$work/home_buttons.log" ||
-        { echo "home button of $key silent"; tail -30 "$work/home_buttons.log"; exit 1; }
-done
-for key in UI_RankDialog UI_ShareDialog UI_YXQDialog; do
+for key in UI_Setting UI_MenuDialog UI_EmailDialog UI_RankDialog UI_ShareDialog UI_YXQDialog; do
     grep -qF "打开 $key" "$work/home_buttons.log" ||
         { echo "home button of $key opened nothing"; tail -30 "$work/home_buttons.log"; exit 1; }
 done
