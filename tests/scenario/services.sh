@@ -1,6 +1,7 @@
 # Sourced by the scenario scripts (which set $services): a scratch folder
 # $work removed on exit, and start_services, which runs the stand-in services
-# on a free loopback port and leaves their address in $url.
+# on a free loopback port and leaves their address in $url; run_game, make_player
+# (the first run: a new player signs in) and save_at_level for the runs.
 work=$(mktemp -d)
 svc_pid=
 cleanup() {
@@ -27,6 +28,10 @@ run_game() {  # run_game NAME SCRIPT: one headless run of SCRIPT on the device f
         tail -40 "$work/$1.log"
         exit 1
     fi
+}
+
+make_player() {  # the first run of a scenario: a new player signs in and reaches level 1
+    run_game make_save "$(dirname "${BASH_SOURCE[0]}")/make_save.script"
 }
 
 save_at_level() {  # save_at_level LEVEL [JSON]: the device's save becomes a player at LEVEL

@@ -13,7 +13,7 @@ start_services
 
 run() { run_game "$1" "$here/$1.script"; }
 
-run make_save
+make_player
 save_at_level 40
 run claim
 grep -qF "===> grade:0" "$work/claim.log" || { echo "the pass did not place its list"; exit 1; }

@@ -22,7 +22,7 @@ run() {  # run NAME: NAME.script with "@solution N" replaced by the moves
     run_game "$1" "$work/$1.script"
 }
 
-run make_save
+make_player
 save_at_level 22
 run journey
 grep -qF "meCellIndex:" "$work/journey.log" || { echo "the map found no marker row"; exit 1; }

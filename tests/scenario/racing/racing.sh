@@ -23,7 +23,7 @@ run() {  # run NAME: NAME.script with "@solution N" replaced by the moves
     run_game "$1" "$work/$1.script"
 }
 
-run make_save
+make_player
 # Launched today with today's arrival offers seen and the first-race
 # invitation shown, so the home screen opens nothing by itself.
 now=$(python3 -c 'import time; print(int(time.time() * 1000) + time.localtime().tm_gmtoff * 1000)')

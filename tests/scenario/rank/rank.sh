@@ -14,7 +14,7 @@ start_services
 
 run() { run_game "$1" "$here/$1.script"; }
 
-run make_save
+make_player
 save_at_level 60 '{"headInfo":{"province":"广东","headName":"方块达人"}}'
 # Two passes this week and forty last week on the server, as won levels would give: last
 # week's place waits as an award.

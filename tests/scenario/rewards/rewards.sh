@@ -25,7 +25,7 @@ start_services --remote-config "$work/remote_config.json"
 
 run() { run_game "$1" "$here/$1.script"; }
 
-run make_save
+make_player
 save_at_level 120
 run claim
 for s in rewards_home daily_reward daily_claimed endless endless_claimed endless_bought; do

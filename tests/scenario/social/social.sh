@@ -13,7 +13,7 @@ start_services
 
 run() { run_game "$1" "$here/$1.script"; }
 
-run make_save
+make_player
 save_at_level 12
 run share
 # The three claims are in the saved record.
