@@ -14,7 +14,7 @@ start_services
 
 run() { run_game "$1" "$here/$1.script"; }
 
-run make_save
+make_player
 save_at_level 8 '{"headInfo":{"headName":"方块达人","headIconId":1,"headBorderId":1}}'
 run menu
 grep -qF "===>Btn_Exchange" "$work/menu.log" || { echo "the redeem dialog took no code"; exit 1; }
