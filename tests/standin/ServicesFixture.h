@@ -20,7 +20,7 @@ class ServicesTest : public ::testing::Test {
     int64_t now = eng::FromLocalDateTime({2025, 6, 4, 12, 0, 0, 0});
     std::unique_ptr<standin::Services> services;
     bool seedRankedPlayers = false;  // set before Reopen()
-    std::string playerSeedFile;  // none: new players get nothing of their own
+    std::string playerSeedFile;      // none: new players get nothing of their own
 
     void SetUp() override { Reopen(); }
 
