@@ -107,6 +107,8 @@ class DontDestroy : public eng::Component {
 
     // Last week's award waiting for the home page (read by the ranking dialog).
     static inline RankAwardPtr sWeekRankAwardVO;
+    // Last week's award is being asked for (the home arrival waits a moment for it).
+    static inline bool sRankAwardAsking = false;
 
     bool IsGM() const;
     bool IsExamMode() const;

@@ -146,7 +146,9 @@ void DontDestroy::GetRankAwardInfo() {
     if (!DataMgr::Instance() || DataMgr::GetLevel() <= 1) return;
     MyHttp* http = MyHttp::Instance();
     if (!http) return;
+    sRankAwardAsking = true;
     http->GetRankAward([](bool ok, RankAwardPtr vo) {
+        sRankAwardAsking = false;
         if (ok && vo && vo->value == 1) sWeekRankAwardVO = std::move(vo);
     });
 }

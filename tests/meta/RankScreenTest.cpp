@@ -290,4 +290,23 @@ TEST_F(RankScreen, AnAwardWaitingAtArrivalIsPaidOnceAndShownOnTheHomePage) {
     EXPECT_EQ(items->GetCoin() - coins, 400) << "paid once";
 }
 
+TEST_F(RankScreen, AnAwardAnsweredJustAfterArrivalIsStillShownOnIt) {
+    DontDestroy::sRankAwardAsking = true;  // asked as the data got ready, not answered yet
+    ASSERT_TRUE(
+        Open<UI_HomePanel>(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(From::Boot)));
+    Frames(30);
+    auto vo = std::make_shared<RankAwardVO>();
+    vo->value = 1;
+    vo->rank = 2;
+    DontDestroy::sWeekRankAwardVO = vo;
+    DontDestroy::sRankAwardAsking = false;
+    UIPanel* dialog = nullptr;
+    for (int i = 0; i < 300 && !dialog; ++i) {
+        Frames(1);
+        dialog = ui->GetPanel<UIPanel>(UIConfig::UI_SendGoodResultDialog);
+    }
+    ASSERT_TRUE(dialog) << "the arrival decided the award's step before its reply";
+    EXPECT_FALSE(ui->GetPanel<UIPanel>(UIConfig::UI_FirstCharge));
+}
+
 }  // namespace

@@ -42,6 +42,7 @@ void ResetStatics() {
     DontDestroy::ResetStatics();
     DontDestroy::sStoreUnavailable = false;
     DontDestroy::sWeekRankAwardVO = nullptr;
+    DontDestroy::sRankAwardAsking = false;
     MyPlatformUtils::sLoginErrorCode = 0;
     MyPlatformUtils::sIsRelogin = false;
     MyPlatformUtils::SetReportSink(nullptr);

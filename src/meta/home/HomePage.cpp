@@ -24,6 +24,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -98,11 +99,25 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     CheckDailyRewardRedPoint();
 }
 
+namespace {
+// How long an arrival waits for last week's award to be answered.
+constexpr double kRankAwardWaitSeconds = 3;
+}  // namespace
+
 eng::Routine HomePage::AsyncCheckPopDialog(From from) {
     co_await eng::WaitNextFrame();
     _lastShowDialog = false;
     for (PopStep step : HomePopChain::Order()) {
         if (step == PopStep::Racing) CheckRacing(from);
+        if (step == PopStep::RankAward) {
+            // The award is asked for as the game data gets ready: an arrival
+            // right after the boot gives its reply a moment, not the whole wait.
+            const double until = eng::Time::unscaledTime() + kRankAwardWaitSeconds;
+            auto asking = [until] {
+                return DontDestroy::sRankAwardAsking && eng::Time::unscaledTime() < until;
+            };
+            co_await eng::WaitWhile(asking);
+        }
         // Each check reads the save as the dialogs before it left it.
         if (!HomePopChain::Opens(step, PopSnapshot(from), _lastShowDialog, PopAvailable)) continue;
         MyLog::Info(eng::StrFormat("===>home pop-up: {0}", HomePopChain::Name(step)));
