@@ -93,7 +93,9 @@ TEST_F(HomeEffectsScreen, BadgesFlyToThePassAfterALevelThatEarnedThem) {
     EXPECT_NEAR(fly->gameObject()->children().front()->transform()->localScale().x, 0.75f, 1e-3f);
     ASSERT_TRUE(Shot("badge_fly"));
     Frames(static_cast<int>(UI_CoinFlyAnim::Duration(7) * 60) + 10);
-    EXPECT_FALSE(fly->gameObject()->activeInHierarchy());
+    // Landed: the flight's panel is hidden or already gone (never read it through `fly`).
+    auto* after = ui->GetPanel<UI_BadgeFlyAnim>(UIConfig::UI_BadgeFlyAnim);
+    EXPECT_TRUE(!after || !after->gameObject()->activeInHierarchy());
 }
 
 TEST_F(HomeEffectsScreen, NoBadgeFlightWhenThePassDidNotChange) {
