@@ -196,8 +196,9 @@ class JourneyScreen : public ScreenTest {
         return home;
     }
     bool SavedClaim(int target) {
-        return store->GetString(DataMgr::kPrefGameData)
-                   .find("\"" + std::to_string(target) + "\"") != std::string::npos;
+        std::string quoted = "\"";
+        quoted.append(std::to_string(target)).append("\"");
+        return store->GetString(DataMgr::kPrefGameData).find(quoted) != std::string::npos;
     }
 };
 
