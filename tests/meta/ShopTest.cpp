@@ -4,11 +4,14 @@
 
 #include "ScreenFixture.h"
 #include "core/App.h"
+#include "core/EventMgr.h"
 #include "core/MyTimeUtils.h"
 #include "core/PurchaseMgr.h"
 #include "data/DataMgr.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "meta/offers/OfferDialogs.h"
+#include "meta/offers/UI_VersionSubscribe.h"
 #include "meta/power/PowerHelpDialogs.h"
 #include "meta/power/UI_PowerDialog.h"
 #include "meta/shop/BundleItem.h"
@@ -292,6 +295,49 @@ TEST_F(Shop, ReturnGiftDependsOnPastPurchasesAndIsClaimedOnce) {
     EXPECT_EQ(UI_ReturnGift::Rewards(false)[4].rewardCount, 1);
 }
 
+// The version-subscription gift follows the platform's answers: a decline
+// explains where to turn reminders on, an accept grants once and closes, and
+// a closed panel hears no more answers.
+TEST_F(Shop, VersionSubscribeGrantsOnceOnTheAcceptAndExplainsADecline) {
+    EventMgr* events = EventMgr::Instance();
+    auto* gift = Open<UI_VersionSubscribe>(UIConfig::UI_VersionSubscribe);
+    ASSERT_TRUE(gift);
+    eng::GameObject* root = gift->gameObject();
+    EXPECT_FALSE(root->Find("Panel/Tip")->activeSelf());
+    EXPECT_TRUE(root->Find("Panel/Content/Unfinished")->activeSelf());
+    EXPECT_FALSE(root->Find("Panel/Content/Finished")->activeSelf());
+    Frames(40);  // it listens once the opening animation has ended
+
+    events->ExecuteSubcribeDonotAgreeEvent();
+    EXPECT_TRUE(root->Find("Panel/Tip")->activeSelf());
+    EXPECT_FALSE(root->Find("Panel/Content")->activeSelf());
+    EXPECT_EQ(root->Find("Panel/Tip/Text")->GetComponent<eng::Text>()->text(),
+              UI_VersionSubscribe::kDeclinedTip);
+
+    const int coins = items->GetCoin();
+    events->ExecuteSubcribeAgreeEvent();
+    EXPECT_EQ(items->GetCoin(), coins + 1000);
+    EXPECT_TRUE(data().userItemInfo.hasClaimedVersionSubscribeReward);
+    Frames(2);
+    EXPECT_FALSE(ui->GetPanel<UI_VersionSubscribe>(UIConfig::UI_VersionSubscribe));
+    events->ExecuteSubcribeAgreeEvent();
+    EXPECT_EQ(items->GetCoin(), coins + 1000);
+
+    // Opened again after the claim: the finished face, and no second grant.
+    gift = Open<UI_VersionSubscribe>(UIConfig::UI_VersionSubscribe);
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(gift->gameObject()->Find("Panel/Content/Finished")->activeSelf());
+    EXPECT_FALSE(gift->gameObject()->Find("Panel/Content/Unfinished")->activeSelf());
+    Frames(40);
+    Tap(gift->gameObject(), "Panel/Btn_Close");
+    Frames(2);
+    EXPECT_FALSE(ui->GetPanel<UI_VersionSubscribe>(UIConfig::UI_VersionSubscribe));
+    gift = Open<UI_VersionSubscribe>(UIConfig::UI_VersionSubscribe);
+    ASSERT_TRUE(gift);
+    gift->Btn_TestClaimed();
+    EXPECT_EQ(items->GetCoin(), coins + 1000);
+}
+
 TEST_F(Shop, FirstChargeShowsFiveIconsInTwoRows) {
     auto* offer = Open<UI_FirstCharge>(UIConfig::UI_FirstCharge);
     ASSERT_TRUE(offer);
@@ -351,6 +397,7 @@ TEST_F(Shop, EveryScreenOpensAndDraws) {
         {"zhizun", &UIConfig::UI_ZhiZunLiBaoDialog, none},
         {"first_charge", &UIConfig::UI_FirstCharge, none},
         {"return_gift", &UIConfig::UI_ReturnGift, none},
+        {"version_subscribe", &UIConfig::UI_VersionSubscribe, none},
         {"video", &UIConfig::UI_VideoPlayer, none},
     };
     for (const Case& c : cases) {

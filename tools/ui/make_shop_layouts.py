@@ -495,6 +495,31 @@ def return_gift():
     ])
 
 
+def version_subscribe():
+    slots, paths = slot_row("Panel/Content/Rewards", 3, 0, extra=True)
+    comp = {"type": "UI_VersionSubscribe", "_stArray": paths, "_objContent": "Panel/Content",
+            "_objFinished": "Panel/Content/Finished", "_objUnfinished": "Panel/Content/Unfinished",
+            "_rtFakeBtn": "Panel/Content/Unfinished/FakeBtn", "_objTip": "Panel/Tip",
+            "_lbTip": "Panel/Tip/Text"}
+    return dialog("UI_VersionSubscribe", comp, (680, 760), [
+        title("版本更新提醒", 330),
+        node("Content", (0, 0), (680, 560), children=[
+            label("Desc", "订阅版本更新提醒\n新版本上线时第一时间通知你", (0, 190), (600, 90), 30),
+            node("Rewards", (0, 40), (640, 160), children=slots),
+            node("Unfinished", (0, -150), (320, 110), children=[
+                node("Face", (0, 0), (320, 110), [img("sprites/ui/btn_yellow")],
+                     [stretch("Text", [txt("立即订阅", 40)])]),
+                # The platform's own subscribe button lies over this area; it
+                # reports the touch point, which the panel tests against it.
+                node("FakeBtn", (0, 0), (320, 110), [img(color="#00000000")])]),
+            node("Finished", (0, -150), (320, 110), [txt("已订阅", 38, GREEN)]),
+        ]),
+        node("Tip", (0, -20), (600, 360), [img("sprites/ui/panel_inner", sliced=True)],
+             [stretch("Text", [txt("", 30, BROWN, "MiddleLeft")], inset=(30, 20, 30, 20))]),
+        close_button((296, 330)),
+    ])
+
+
 # ---- Subscriptions -------------------------------------------------------------------
 
 def subscribe_cell():
@@ -568,6 +593,7 @@ def main():
     write("UI_ZhiZunLiBaoDialog", gift_pack("UI_ZhiZunLiBaoDialog", "至尊礼包", [4, 4], "128元"))
     write("UI_FirstCharge", first_charge())
     write("UI_ReturnGift", return_gift())
+    write("UI_VersionSubscribe", version_subscribe())
     write("subscribe/SubscribeCell", subscribe_cell())
     write("UI_Subscribe", subscribe())
     write("UI_SubscribeHelp", subscribe_help())

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/host/DesktopHost.h"
 #include "meta/offers/OfferDialogs.h"
+#include "meta/offers/UI_VersionSubscribe.h"
 #include "meta/power/PowerHelpDialogs.h"
 #include "meta/power/UI_IgnoreVideoCard.h"
 #include "meta/power/UI_PowerDialog.h"
@@ -49,6 +50,7 @@ void ShopScreens::Register() {
     r.Register<UI_ZhiZunLiBaoDialog>("UI_ZhiZunLiBaoDialog");
     r.Register<UI_FirstCharge>("UI_FirstCharge");
     r.Register<UI_ReturnGift>("UI_ReturnGift");
+    r.Register<UI_VersionSubscribe>("UI_VersionSubscribe");
     r.Register<UI_Subscribe>("UI_Subscribe");
     r.Register<UI_SubscribeCell>("UI_SubscribeCell");
     r.Register<UI_SubscribeHelp>("UI_SubscribeHelp");

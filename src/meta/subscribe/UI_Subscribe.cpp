@@ -159,7 +159,7 @@ void UI_Subscribe::UpdateUI() {
         if (slot) slot->ShowClaimed(claimed);
 }
 
-bool UI_Subscribe::IsTouched(eng::RectTransform* rt, int x, int y) const {
+bool UI_Subscribe::IsTouched(eng::RectTransform* rt, int x, int y) {
     UIMgr* ui = UIMgr::Instance();
     if (!rt || !ui || !ui->Canvas()) return false;
     const MyUtils::ScreenBox box = MyUtils::GetScreenBox(*rt, *ui->Canvas());

@@ -51,7 +51,8 @@ class UI_Subscribe : public UIPanel {
     void UpdateRewardState();
     void UpdateUI();
     void OnReceivePoint(int x, int y);
-    bool IsTouched(eng::RectTransform* rt, int x, int y) const;
+    // Whether screen point (x, y) lies in rt's box on the UI canvas.
+    static bool IsTouched(eng::RectTransform* rt, int x, int y);
     void ShowSubscribeHelp();
     void CheckSettingValue();
     void Btn_Close();
