@@ -26,6 +26,7 @@
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UIDump.h"
 #include "game/LevelEntry.h"
 #include "game/LevelStart.h"
@@ -110,7 +111,7 @@ int RunGame(const CommandLine& cl) {
                                                       e.window.event == SDL_WINDOWEVENT_RESTORED))
                         engine.SendMessage(DontDestroy::kObjectName, "OnApplicationPause",
                                            e.window.event == SDL_WINDOWEVENT_MINIMIZED ? "1" : "0");
-                    eng::Input::FeedSdlEvent(e);
+                    if (!eng::Input::FeedSdlEvent(e)) eng::TextInput::FeedSdlEvent(e);
                 }
             });
             eng::EventSystem events;

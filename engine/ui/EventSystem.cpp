@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextInput.h"
 
 namespace eng {
 
@@ -44,6 +45,7 @@ bool EventSystem::IsPointerOverUI(Vec2 screen) const {
 
 void EventSystem::Process() {
     for (const Input::PointerEvent& e : Input::TakeQueued()) Dispatch(e);
+    TextInput::Apply();
 }
 
 void EventSystem::Dispatch(const Input::PointerEvent& e) {
@@ -66,6 +68,7 @@ void EventSystem::Down(Vec2 p) {
     data_ = {p, p, {}, false};
     Graphic* hit = Canvas::RaycastAll(p);
     hitObject_ = hit ? hit->gameObject() : nullptr;
+    TextInput::PressOn(hitObject_.Get());
     pressTarget_ = clickTarget_ = dragTarget_ = nullptr;
     sceneOwnsPress_ = hit == nullptr;
     if (sceneOwnsPress_) {

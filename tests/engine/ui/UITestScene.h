@@ -20,6 +20,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 
 // The fixture panel's own logic: fills the list and counts taps.
 class TestPanelLogic : public eng::Component {
@@ -76,6 +77,7 @@ class UIScene {
     explicit UIScene(int width = 540, int height = 960)
         : catalog(std::string(LUMORO_SOURCE_DIR) + "/tests/fixtures/ui") {
         eng::Input::Reset();
+        eng::TextInput::Reset();
         eng::Display::Options o;
         o.headless = true;
         o.width = width;
@@ -87,7 +89,10 @@ class UIScene {
         canvas = canvasObject->AddComponent<eng::Canvas>();
         canvas->Refresh();
     }
-    ~UIScene() { eng::Input::Reset(); }
+    ~UIScene() {
+        eng::Input::Reset();
+        eng::TextInput::Reset();
+    }
 
     // Loads a prefab through the catalog (a frame later) and builds it on the canvas.
     eng::GameObject* Build(const std::string& key) {
