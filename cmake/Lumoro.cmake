@@ -1,5 +1,8 @@
 # Shared helpers for our own targets.
 
+# Every test that opens the game or the engine runs without a display or a sound card.
+set(LUMORO_HEADLESS_ENV "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
 # Warnings for code we write; outside headers come in as SYSTEM includes.
 function(lumoro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
@@ -49,7 +52,7 @@ function(lumoro_test name dir)
                                              LUMORO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   lumoro_warnings(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                       PROPERTIES ENVIRONMENT "${LUMORO_HEADLESS_ENV}"
                        DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -67,6 +70,5 @@ function(lumoro_game_test name)
   add_test(NAME ${name}
            COMMAND ${PROJECT_SOURCE_DIR}/tests/scenario/run_game.sh "${ARG_EXPECT}"
                    $<TARGET_FILE:lumoro> ${ARG_ARGS})
-  set_tests_properties(${name} PROPERTIES
-                       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${ARG_PROPERTIES})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${LUMORO_HEADLESS_ENV}" ${ARG_PROPERTIES})
 endfunction()
