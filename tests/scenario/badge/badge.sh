@@ -7,18 +7,12 @@
 set -u
 game=$1 services=$2 here=$3 shots=$4
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
-
-start_services
-
-run() { run_game "$1" "$here/$1.script"; }
+start_scenario
 
 make_player
 save_at_level 40
-run claim
-grep -qF "===> grade:0" "$work/claim.log" || { echo "the pass did not place its list"; exit 1; }
-if grep -qF "状态不对" "$work/claim.log"; then echo "a claim was refused"; exit 1; fi
-for s in badge_home badge_pass badge_claimed; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+run_script claim
+expect claim "===> grade:0" "the pass did not place its list"
+refuse claim "状态不对" "a claim was refused"
+expect_shots badge_home badge_pass badge_claimed
 echo "badge pass passed; screenshots in $shots"

@@ -25,13 +25,6 @@ run() {  # run NAME SCRIPT: one headless boot, log in $work/NAME.log
     fi
 }
 
-expect() {  # expect NAME TEXT: the run's log holds the text
-    grep -qF -- "$2" "$work/$1.log" || { echo "$1: missing \"$2\""; tail -40 "$work/$1.log"; exit 1; }
-}
-refuse() {  # refuse NAME TEXT: the run's log must not hold the text
-    if grep -qF -- "$2" "$work/$1.log"; then echo "$1: unexpected \"$2\""; exit 1; fi
-}
-
 run first level1 || exit 1
 expect first "===>ZV验证token成功!"
 expect first "服务端登录成功"

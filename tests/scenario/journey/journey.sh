@@ -8,40 +8,21 @@
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
-
-start_services
+. "$(dirname "${BASH_SOURCE[0]}")/../solutions.sh"
+start_scenario
 
 # Level 50's own solution, so the win follows the level as it is shipped.
-"$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_50.json >/dev/null ||
-    { echo "levelcheck found no solution for level 50"; exit 1; }
-run() {  # run NAME: NAME.script with "@solution N" replaced by the moves
-    while IFS= read -r line; do
-        if [[ $line == "@solution "* ]]; then cat "$work/solutions/lv_${line#@solution }.script"; else echo "$line"; fi
-    done <"$here/$1.script" >"$work/$1.script"
-    run_game "$1" "$work/$1.script"
-}
+solve_levels 50
 
 make_player
 save_at_level 22
-run journey
-grep -qF "meCellIndex:" "$work/journey.log" || { echo "the map found no marker row"; exit 1; }
-if grep -qF "reward failed" "$work/journey.log"; then echo "a journey reward failed"; exit 1; fi
+run_solved journey
+expect journey "meCellIndex:" "the map found no marker row"
+refuse journey "reward failed" "a journey reward failed"
 # A won level with the pass open: its badges fly, the pot's coins jump.
-python3 - "$work/device/store.db" <<'PY' || { echo "could not edit the save"; exit 1; }
-import json, sqlite3
-db = sqlite3.connect(__import__("sys").argv[1])
-get = lambda k: db.execute("SELECT value FROM kv WHERE key=?", (k,)).fetchone()[0]
-data = json.loads(get("TripleGameData"))
-data["level"], data["levelEncode"] = 50, False
-data["userItemInfo"]["finishedPrepareTutorial"] = True
-db.execute("UPDATE kv SET value=? WHERE key='TripleGameData'", (json.dumps(data, ensure_ascii=False),))
-db.execute("UPDATE kv SET value=? WHERE key='LocalDataVersion'", (int(get("LocalDataVersion")) + 100,))
-db.commit()
-PY
-run after_win
-grep -qF "打开 UI_BadgeFlyAnim" "$work/after_win.log" || { echo "no badge flight after the win"; exit 1; }
-for s in win_effects win_effects_later win_home journey journey_scrolled journey_claimed journey_bg_used journey_locked home_new_bg; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+edit_save 50 '{"userItemInfo": {"finishedPrepareTutorial": true}}'
+run_solved after_win
+expect after_win "打开 UI_BadgeFlyAnim" "no badge flight after the win"
+expect_shots win_effects win_effects_later win_home journey journey_scrolled journey_claimed journey_bg_used \
+    journey_locked home_new_bg
 echo "journey map passed; screenshots in $shots"

@@ -8,19 +8,13 @@
 set -u
 game=$1 services=$2 here=$3 shots=$4
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
-
-start_services
-
-run() { run_game "$1" "$here/$1.script"; }
+start_scenario
 
 make_player
 save_at_level 8 '{"headInfo":{"headName":"方块达人","headIconId":1,"headBorderId":1}}'
-run menu
-grep -qF "===>Btn_Exchange" "$work/menu.log" || { echo "the redeem dialog took no code"; exit 1; }
-for s in menu redeem redeem_done settings privacy profile profile_frames province province_confirm menu_after; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+run_script menu
+expect menu "===>Btn_Exchange" "the redeem dialog took no code"
+expect_shots menu redeem redeem_done settings privacy profile profile_frames province province_confirm menu_after
 python3 - "$work/device/store.db" <<'PY' || exit 1
 import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])

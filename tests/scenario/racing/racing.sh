@@ -9,19 +9,11 @@
 set -u
 game=$1 services=$2 levelcheck=$3 levels=$4 here=$5 shots=$6
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
-
-start_services
+. "$(dirname "${BASH_SOURCE[0]}")/../solutions.sh"
+start_scenario
 
 # Level 80's own solution, so the win follows the level as it is shipped.
-"$levelcheck" --quiet --scripts "$work/solutions" "$levels"/lv_80.json >/dev/null ||
-    { echo "levelcheck found no solution for level 80"; exit 1; }
-run() {  # run NAME: NAME.script with "@solution N" replaced by the moves
-    while IFS= read -r line; do
-        if [[ $line == "@solution "* ]]; then cat "$work/solutions/lv_${line#@solution }.script"; else echo "$line"; fi
-    done <"$here/$1.script" >"$work/$1.script"
-    run_game "$1" "$work/$1.script"
-}
+solve_levels 80
 
 make_player
 # Launched today with today's arrival offers seen and the first-race
@@ -30,13 +22,11 @@ now=$(python3 -c 'import time; print(int(time.time() * 1000) + time.localtime().
 save_at_level 80 '{"lastLaunchTimeMs": '"$now"', "raceInfo": {"firstTiped": true},
   "userItemInfo": {"firstCharged": true, "dailyPopedWeekCard": true, "dailyPopedDailyReward": true,
                    "finishedPrepareTutorial": true}}'
-run race
+run_solved race
 for line in "===>OnAnimEnd Called!" "匹配成功,开始活动" "===>UI_RaceHelp On_AnimEnd"; do
-    grep -qF "$line" "$work/race.log" || { echo "missing log line: $line"; tail -30 "$work/race.log"; exit 1; }
+    expect race "$line"
 done
-grep -qF "===>All Win Anim End!" "$work/race.log" || { echo "the won level did not climb"; exit 1; }
-for s in race_home race_invitation race_match race_board race_help race_board_again race_board_climb \
-    race_board_won; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+expect race "===>All Win Anim End!" "the won level did not climb"
+expect_shots race_home race_invitation race_match race_board race_help race_board_again race_board_climb \
+    race_board_won
 echo "race screens passed; screenshots in $shots"

@@ -8,11 +8,7 @@
 set -u
 game=$1 services=$2 here=$3 shots=$4
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
-
-start_services
-
-run() { run_game "$1" "$here/$1.script"; }
+start_scenario
 
 make_player
 save_at_level 60 '{"headInfo":{"province":"广东","headName":"方块达人"}}'
@@ -29,10 +25,8 @@ db.execute("INSERT OR REPLACE INTO weekly (openid, week, score, at) VALUES (?, ?
 db.execute("UPDATE players SET province = '广东' WHERE openid = ?", (me,))
 db.commit()
 PY
-run view
-grep -qF "===>rank reply" "$work/view.log" && { echo "a reply was dropped without a change of choice"; exit 1; }
-grep -qF "===>week rank award: rank" "$work/view.log" || { echo "no weekly award was paid"; exit 1; }
-for s in rank_award rank_week rank_week_tip rank_last_week rank_world rank_help; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+run_script view
+refuse view "===>rank reply" "a reply was dropped without a change of choice"
+expect view "===>week rank award: rank" "no weekly award was paid"
+expect_shots rank_award rank_week rank_week_tip rank_last_week rank_world rank_help
 echo "rankings passed; screenshots in $shots"

@@ -8,7 +8,6 @@
 set -u
 game=$1 services=$2 here=$3 shots=$4
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
 
 # The stand-in's remote config with the treasure's window around today.
 python3 - "$here/../../../standin/remote_config.json" "$work/remote_config.json" <<'PY' || exit 1
@@ -21,16 +20,12 @@ config["endlessTeasureEndTime"] = (now + datetime.timedelta(days=20)).strftime("
 config["endlessTeasureStartLv"] = 100
 json.dump(config, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
 PY
-start_services --remote-config "$work/remote_config.json"
-
-run() { run_game "$1" "$here/$1.script"; }
+start_scenario --remote-config "$work/remote_config.json"
 
 make_player
 save_at_level 120
-run claim
-for s in rewards_home daily_reward daily_claimed endless endless_claimed endless_bought; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+run_script claim
+expect_shots rewards_home daily_reward daily_claimed endless endless_claimed endless_bought
 # What the run saved: two daily steps, the chain past its bought step, each once.
 python3 - "$work/device/store.db" <<'PY' || exit 1
 import json, sqlite3, sys

@@ -8,16 +8,12 @@
 set -u
 game=$1 services=$2 here=$3 shots=$4
 . "$(dirname "${BASH_SOURCE[0]}")/../services.sh"
-rm -rf "$shots" && mkdir -p "$shots" "$work/device"
-
-start_services
-
-run() { run_game "$1" "$here/$1.script"; }
+start_scenario
 
 make_player
 save_at_level 12
-run share
-run mail
+run_script share
+run_script mail
 # The claims are in the saved record: the frozen-time props of the first
 # milestone and of two mails, the bombs of the milestone and of a mail, the
 # hammers of the club and of the newcomer mail.
@@ -36,8 +32,6 @@ if problems:
     print("saved record:", "; ".join(problems)); sys.exit(1)
 print("saved: daily share, first milestone, club and mail rewards")
 PY
-for s in social_home share_daily share_daily_claimed share_invite share_invite_claimed club_joined \
-         club_claimed mail_list mail_detail mail_claimed mail_claim_all mail_empty; do
-    [ -s "$shots/$s.png" ] || { echo "missing screenshot $s.png"; exit 1; }
-done
+expect_shots social_home share_daily share_daily_claimed share_invite share_invite_claimed club_joined \
+    club_claimed mail_list mail_detail mail_claimed mail_claim_all mail_empty
 echo "share, club and mail passed; screenshots in $shots"
