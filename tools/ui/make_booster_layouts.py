@@ -3,31 +3,10 @@
 tutorial and help, the booster animation panel, the tutorial dialog and the
 first-level guide) under content/prefabs/ui. Run from the repository root:
 python3 tools/ui/make_booster_layouts.py"""
-import json
-import os
+from layout import BROWN, DIM, at, node, stretch, write
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "prefabs", "ui")
-DIM = "#0B1A33B8"
-BROWN = "#5D4631"
-
-
-def stretch(l=0, b=0, r=0, t=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [l, b], "offsetMax": [-r, -t]}
-
-
-def at(x, y, w, h, anchor=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pos": [x, y], "size": [w, h]}
-
-
-def node(name, rect, components=(), children=(), active=True):
-    n = {"name": name, "rect": rect}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    return n
+# Images and texts as these layouts were first written (an image's fields in another order,
+# "bold" only where a text is bold), so that they stay apart from layout's.
 
 
 def image(sprite=None, color=None, raycast=False, **extra):
@@ -65,13 +44,6 @@ def title(t, y):
 def panel_root(name, component, children, group=True):
     comps = ([{"type": "CanvasGroup"}] if group else []) + [component]
     return node(name, stretch(), comps, children)
-
-
-def write(rel, tree):
-    path = os.path.join(OUT, rel + ".prefab.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(tree, indent=1, ensure_ascii=False) + "\n")
 
 
 # ---------------------------------------------------------------- prepare ----

@@ -4,11 +4,8 @@ badge pass (the pass panel with its grade cell, the VIP tiers, the purchase
 result, the extra-box notice and the help page, and the pass button on the
 home page) and the saving pot. Run from the repository root:
 python3 tools/ui/make_feature_layouts.py"""
-import json
-import os
-
-from make_play_dialogs import (BROWN, OUT, at, button, close_button, image, label, node, panel,
-                               root, stretch, text, write)
+from layout import (BROWN, at, button, close_button, image, label, node, panel, read, root, stretch, text,
+                    title, write)
 
 GOLD = "#F6C343"
 TOP = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0]}
@@ -131,8 +128,7 @@ def badge_panel():
              [node("Label", stretch(b=6), [text("激活VIP", 28)])]),
     ])
     p = node("Panel", stretch(), [image("sprites/ui/panel_wide", sliced=True)], [
-        node("Title", at(0, 580, 520, 110), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("VIP通行证", 44)])]),
+        title("VIP通行证", 580, 44, h=110),
         button("Btn_Back", -300, 580, 88, 88, "sprites/icons/back", "Btn_Back"),
         button("Btn_Help", 300, 580, 88, 88, "sprites/icons/help", "Btn_Help"),
         top, sv, tips(),
@@ -164,8 +160,7 @@ def tier(name, y, caption, desc, price, method):
 
 def vip_dialog():
     p = panel(620, 820, [
-        node("Title", at(0, 380, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("激活VIP", 48)])]),
+        title("激活VIP", 380),
         label("RestTime", 0, 270, 540, 40, "", 26),
         tier("GJ", 150, "高级VIP", "领取全部VIP奖励", "30元", "Btn_Buy4001"),
         tier("CJ", -20, "超级VIP", "直升25级", "68元", "Btn_Buy4003"),
@@ -182,8 +177,7 @@ def vip_result_dialog():
              for t, s in ((1, "sprites/badge/vip_box_1"), (2, "sprites/badge/vip_box_2"),
                           (3, "sprites/badge/vip_box_3"))]
     p = panel(620, 600, [
-        node("Title", at(0, 270, 540, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("", 40)])]),
+        title("", 270, 40, w=540),
         node("Faces", at(0, 0, 600, 300), [{"type": "UI_StateControl"}], faces),
         button("Btn_Go", 0, -200, 360, 100, "sprites/ui/btn_green", "Btn_Go", "前往领取", 40),
     ])
@@ -193,8 +187,7 @@ def vip_result_dialog():
 
 def extra_dialog():
     p = panel(620, 600, [
-        node("Title", at(0, 270, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("额外宝箱", 48)])]),
+        title("额外宝箱", 270),
         label("Desc", 0, 150, 540, 50, "上月额外宝箱奖励已发放", 30),
         node("Coin", at(0, 20, 150, 150), [image("sprites/icons/coin")]),
         label("Count", 0, -90, 400, 60, "X0", 44),
@@ -209,17 +202,14 @@ def badge_help():
              "通行证每月重置"]
     kids = [label(f"Line{i}", 0, 200 - i * 70, 540, 60, t, 28) for i, t in enumerate(lines)]
     p = panel(620, 760, [
-        node("Title", at(0, 350, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("玩法说明", 48)])]),
+        title("玩法说明", 350),
         *kids, close_button(270, 320)])
     write("UI_BadgeHelp", root("UI_BadgeHelp", p, {}))
 
 
 def home_badge_pack():
     """Puts the pass button on the home page under the right-hand column."""
-    path = os.path.join(OUT, "home", "HomePage.prefab.json")
-    with open(path, encoding="utf-8") as f:
-        page = json.load(f)
+    page = read("home/HomePage")
     pack = node("BadgePack", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-78, -932],
                               "size": [136, 136]},
                 [image(color="#00000000", raycast=True), {"type": "Button", "onClick": "Btn_Click"},
@@ -237,9 +227,7 @@ def home_badge_pack():
              active=False),
     ])
     page["children"] = [c for c in page["children"] if c["name"] != "BadgePack"] + [pack]
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(page, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("home/HomePage", page)
 
 
 def stage(i, x):
@@ -262,8 +250,7 @@ def saving_pot():
     ]
     faces = [dict(f, active=False) if i else f for i, f in enumerate(faces)]
     p = panel(660, 900, [
-        node("Title", at(0, 420, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("存钱罐", 48)])]),
+        title("存钱罐", 420),
         label("Time", 0, 320, 560, 40, "", 26),
         node("Pot", at(0, 190, 200, 200), [image("sprites/icons/saving_pot")]),
         label("Coin", 0, 60, 400, 60, "0", 48, "#E07B00"),
@@ -287,7 +274,6 @@ def saving_pot():
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(OUT, "badge"), exist_ok=True)
     badge_cell()
     badge_panel()
     vip_dialog()

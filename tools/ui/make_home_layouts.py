@@ -3,10 +3,8 @@
 the side menu, the settings with the agreement viewer, the profile with its
 avatar and frame grids, and the province picker. Run from the repository
 root: python3 tools/ui/make_home_layouts.py"""
-import os
-
-from make_play_dialogs import (BROWN, OUT, at, button, close_button, image, label, node, panel,
-                               root, setting_row, stretch, text, title, write)
+from layout import (BROWN, at, button, close_button, image, label, node, panel, root, setting_row,
+                    stretch, text, title, write)
 
 TOP = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5]}
 
@@ -176,8 +174,7 @@ def text_row():
 
 def agreement():
     p = panel(660, 1120, [
-        node("Title", at(0, 500, 520, 110), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("", 44)])]),
+        title("", 500, 44, h=110),
         scroll("SV", 0, -40, 600, 940, "Panel/SV/Content"),
         close_button(290, 500),
     ])
@@ -245,8 +242,6 @@ def user_profile():
 
 
 if __name__ == "__main__":
-    for sub in ("profile", "settings"):
-        os.makedirs(os.path.join(OUT, sub), exist_ok=True)
     province_item()
     select_province()
     menu_dialog()

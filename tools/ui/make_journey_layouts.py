@@ -7,10 +7,7 @@ python3 tools/ui/make_journey_layouts.py
 
 Coordinates are canvas units with y up, relative to the parent's centre
 unless a node stretches or hangs from its parent's top edge."""
-import json
-import os
-
-from make_play_dialogs import BROWN, OUT, at, button, image, label, node, stretch, text, write
+from layout import BROWN, at, button, image, label, node, read, stretch, text, write
 
 PATH_X = -270          # the progress path, 90 from the left edge
 ROW, BG_ROW = 200, 450  # row heights the code fixes
@@ -146,9 +143,7 @@ def badge_fly():
 def home_page_template():
     """Hands the home page its jump template and puts the badge flight's
     target on the pass button."""
-    p = os.path.join(OUT, "home", "HomePage.prefab.json")
-    with open(p, encoding="utf-8") as f:
-        page = json.load(f)
+    page = read("home/HomePage")
     for c in page["components"]:
         if c["type"] == "HomePage":
             c["_pfBoxEffect"] = "prefabs/ui/home/BoxEffect"
@@ -156,13 +151,10 @@ def home_page_template():
     tag = next(c for c in page["children"] if c["name"] == "BadgeTag")
     tag["rect"] = dict(pack["rect"], pos=[pack["rect"]["pos"][0], pack["rect"]["pos"][1] + 20],
                        size=[10, 10])
-    with open(p, "w", encoding="utf-8") as f:
-        json.dump(page, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("home/HomePage", page)
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(OUT, "journey"), exist_ok=True)
     reward_cell()
     bg_cell()
     journey_page()

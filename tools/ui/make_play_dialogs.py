@@ -2,83 +2,8 @@
 """Writes the layouts of the in-level dialogs (pause, leave, prop purchase,
 revive) under content/prefabs/ui. Run from the repository root:
 python3 tools/ui/make_play_dialogs.py"""
-import json
-import os
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "prefabs", "ui")
-DIM = "#0B1A33B8"
-BROWN = "#5D4631"
-RED = "#E0463C"
-
-
-def stretch(l=0, b=0, r=0, t=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [l, b], "offsetMax": [-r, -t]}
-
-
-def at(x, y, w, h):
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pos": [x, y], "size": [w, h]}
-
-
-def node(name, rect, components=(), children=(), active=True):
-    n = {"name": name, "rect": rect}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, sliced=False):
-    c = {"type": "Image", "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if sliced:
-        c["imageType"] = "Sliced"
-    return c
-
-
-def text(t, size=32, color="#FFFFFF", align="MiddleCenter", bold=True):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False, "bold": bold}
-
-
-def label(name, x, y, w, h, t, size=32, color=BROWN, align="MiddleCenter", active=True):
-    return node(name, at(x, y, w, h), [text(t, size, color, align)], active=active)
-
-
-def button(name, x, y, w, h, sprite, method=None, caption=None, size=40, children=()):
-    b = {"type": "Button"}
-    if method:
-        b["onClick"] = method
-    kids = list(children)
-    if caption is not None:
-        kids.append(node("Label", stretch(b=8), [text(caption, size)]))
-    return node(name, at(x, y, w, h), [image(sprite, raycast=True), b], kids)
-
-
-def close_button(x, y, method="Btn_Close"):
-    return button("Btn_Close", x, y, 88, 88, "sprites/icons/close", method)
-
-
-def title(t, y):
-    return node("Title", at(0, y, 520, 120), [image("sprites/ui/title_ribbon")],
-                [node("Text", stretch(b=14), [text(t, 48)])])
-
-
-def panel(w, h, children):
-    return node("Panel", at(0, 0, w, h), [image("sprites/ui/panel", sliced=True)], children)
-
-
-def root(name, panel_node, fields, extra_children=(), raycast_dim=True):
-    comp = {"type": name}
-    comp.update(fields)
-    return node(name, stretch(), [{"type": "CanvasGroup"}, comp],
-                [node("Dim", stretch(), [image(color=DIM, raycast=raycast_dim)]), panel_node,
-                 *extra_children])
+from layout import (BROWN, RED, at, button, close_button, image, label, node, panel, read, root,
+                    setting_row, stretch, text, title, write)
 
 
 def streak_row(name, y, icon, caption):
@@ -86,28 +11,6 @@ def streak_row(name, y, icon, caption):
         node("Icon", at(-180, 0, 60, 60), [image(icon)]),
         label("Caption", -20, 0, 220, 60, caption, 30),
         label("Value", 150, 0, 140, 60, "0连胜", 32, RED),
-    ])
-
-
-def write(name, data):
-    with open(os.path.join(OUT, name + ".prefab.json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
-def setting_row(name, y, caption):
-    return node(name, at(0, y, 480, 90), [image("sprites/ui/panel_inner", sliced=True),
-                                          {"type": "SettingItem", "m_lbTitle": f"Panel/{name}/Name",
-                                           "m_ObjOpened": f"Panel/{name}/Btn_Switch/On",
-                                           "m_ObjClosed": f"Panel/{name}/Btn_Switch/Off"}], [
-        label("Name", -100, 0, 240, 70, caption, 36, BROWN, "MiddleLeft"),
-        node("Btn_Switch", at(150, 0, 150, 64), [image(color="#00000000", raycast=True),
-                                                 {"type": "Button", "onClick": "Btn_Click"}], [
-            node("On", stretch(), [image("sprites/ui/btn_green", sliced=True)],
-                 [node("Label", stretch(b=6), [text("开", 32)])]),
-            node("Off", stretch(), [image("sprites/ui/btn_grey", sliced=True)],
-                 [node("Label", stretch(b=6), [text("关", 32)])], active=False),
-        ]),
     ])
 
 
@@ -149,8 +52,7 @@ def pause_dialog():
 
 def exit_dialog():
     p = panel(620, 640, [
-        node("Title", at(0, 300, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("重新开始", 48)])]),
+        title("重新开始", 300),
         label("Warn", 0, 170, 520, 80, "离开关卡将失去连胜奖励", 32),
         streak_row("PrepareStreak", 70, "sprites/icons/prop_flying_thunder", "闯关连胜"),
         streak_row("RacingStreak", -20, "sprites/icons/racing", "竞速连胜"),
@@ -165,8 +67,7 @@ def exit_dialog():
 
 def prop_dialog():
     p = panel(620, 700, [
-        node("Title", at(0, 330, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("", 48)])]),
+        title("", 330),
         node("IconBg", at(0, 140, 220, 220), [image("sprites/ui/panel_inner", sliced=True)],
              [node("Icon", at(0, 0, 170, 170), [image("sprites/icons/prop_bomb")]),
               label("Count", 70, -80, 80, 50, "x3", 36, BROWN)]),
@@ -214,8 +115,7 @@ def revive_dialog():
         streak_row("RacingStreak", -30, "sprites/icons/racing", "竞速连胜"),
     ])
     p = panel(640, 1080, [
-        node("Title", at(0, 520, 520, 120), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("", 44)])]),
+        title("", 520, 44),
         first, second,
         button("Btn_GiveUp", 0, -480, 300, 90, "sprites/ui/btn_grey", "Btn_Close", "放弃", 36),
         close_button(280, 490),
@@ -247,9 +147,7 @@ def revive_dialog():
 
 def gm_overlay():
     """Adds the debug overlay (shown to debug ids only) to the playing screen."""
-    path = os.path.join(OUT, "UI_GamePanel.prefab.json")
-    with open(path, encoding="utf-8") as f:
-        panel_data = json.load(f)
+    panel_data = read("UI_GamePanel")
 
     def gm(name, x, y, w, caption, method):
         return node(name, {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [x, y],
@@ -270,9 +168,7 @@ def gm_overlay():
                           "size": [0, 110]}, children=kids, active=False)
     panel_data["children"] = [c for c in panel_data["children"] if c["name"] != "GM"] + [overlay]
     panel_data["components"][0]["_gmOverlay"] = "GM"
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(panel_data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write("UI_GamePanel", panel_data)
 
 
 if __name__ == "__main__":

@@ -4,10 +4,8 @@ invitation, the matching screen, the race board with its eleven steps, the
 prize, the cool-down, the finished notice and the help page, and the racer's
 head and the splash templates under prefabs/ui/race. Run from the
 repository root: python3 tools/ui/make_race_layouts.py"""
-import os
-
-from make_play_dialogs import (BROWN, OUT, RED, at, button, close_button, image, label, node,
-                               panel, root, stretch, text, title, write)
+from layout import (BROWN, RED, at, button, close_button, image, label, node, panel, root, stretch, text,
+                    title, write)
 
 GOLD = "#F6C343"
 WATER_INK = "#0E4F86"
@@ -127,8 +125,7 @@ def racing_under_way():
         ]),
     ])
     p = node("Panel", stretch(), [image("sprites/ui/panel_wide", sliced=True)], [
-        node("Title", at(0, 580, 520, 110), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("竞速赛", 44)])]),
+        title("竞速赛", 580, 44, h=110),
         button("Btn_Help", -300, 580, 88, 88, "sprites/icons/help", "Btn_Help"),
         close_button(300, 580),
         normal, fail, stats, lane, heads,
@@ -197,7 +194,6 @@ def race_help():
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(OUT, "race"), exist_ok=True)
     race_head_template()
     dismiss_template()
     racing_reset()

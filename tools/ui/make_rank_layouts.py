@@ -3,10 +3,8 @@
 ranking dialog with its weekly and all-time pages, the two row templates,
 the reward tip, and the reward help with its item template. Run from the
 repository root: python3 tools/ui/make_rank_layouts.py"""
-import os
-
-from make_play_dialogs import (BROWN, OUT, at, button, close_button, image, label, node, panel,
-                               root, stretch, text, write)
+from layout import (BROWN, at, button, close_button, image, label, node, panel, root, stretch, text, title,
+                    write)
 
 GOLD = "#F6C343"
 TOP = {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0]}
@@ -163,8 +161,7 @@ def rank_dialog():
     right = node("RightBtns", stretch(), children=[
         button("Btn_Help", 215, 580, 76, 76, "sprites/icons/help", "Btn_Help")], active=False)
     p = node("Panel", at(0, 0, 700, 1180), [image("sprites/ui/panel_wide", sliced=True)], [
-        node("Title", at(0, 580, 360, 110), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("排行榜", 44)])]),
+        title("排行榜", 580, 44, w=360, h=110),
         left, right,
         close_button(300, 580),
         node("Tabs", at(0, 470, 560, 80), children=[
@@ -203,8 +200,7 @@ def rank_help():
             node("Items", at(45, 0, 510, 100)),
         ]))
     p = panel(680, 1140, [
-        node("Title", at(0, 550, 420, 110), [image("sprites/ui/title_ribbon")],
-             [node("Text", stretch(b=14), [text("排行奖励", 44)])]),
+        title("排行奖励", 550, 44, w=420, h=110),
         label("Desc", 0, 462, 600, 40, "每周一结算上周省内排名,按名次发放奖励", 24, BROWN),
         *rows,
         close_button(300, 530),
@@ -215,7 +211,6 @@ def rank_help():
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(OUT, "rank"), exist_ok=True)
     row("Week")
     row("World")
     rank_dialog()

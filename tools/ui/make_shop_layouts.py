@@ -6,10 +6,7 @@ offers and the subscription pages (content/prefabs/ui/...).
 
 The output is committed; the game never runs this. Coordinates are canvas
 units with y up, relative to the parent's centre unless a node stretches."""
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "prefabs", "ui")
+import layout
 
 WHITE = "#FFFFFF"
 BROWN = "#5D4631"
@@ -18,32 +15,14 @@ GREEN = "#3E8E2F"
 
 def node(name, pos=(0, 0), size=(100, 100), comps=(), children=(), anchor=(0.5, 0.5),
          pivot=None, active=True):
-    n = {"name": name,
-         "rect": {"anchorMin": list(anchor), "anchorMax": list(anchor), "pos": list(pos),
-                  "size": list(size)}}
+    rect = layout.at(*pos, *size, anchor)
     if pivot:
-        n["rect"]["pivot"] = list(pivot)
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = list(comps)
-    if children:
-        n["children"] = list(children)
-    return n
+        rect["pivot"] = list(pivot)
+    return layout.node(name, rect, comps, children, active)
 
 
 def stretch(name, comps=(), children=(), inset=(0, 0, 0, 0), active=True):
-    left, bottom, right, top = inset
-    n = {"name": name,
-         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [left, bottom],
-                  "offsetMax": [-right, -top]}}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = list(comps)
-    if children:
-        n["children"] = list(children)
-    return n
+    return layout.node(name, layout.stretch(*inset), comps, children, active)
 
 
 def img(sprite=None, color=None, ray=False, sliced=False):
@@ -100,13 +79,9 @@ def slot(name, pos=(0, 0), size=(130, 150), active=True, extra=False):
 
 def dialog(name, panel_comp, panel_size, children, dim="#0B1A33B8", panel_sprite="sprites/ui/panel"):
     """A Pop-layer dialog: a dim layer and the "Panel" that the opening animation grows."""
-    return {"name": name,
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0],
-                     "offsetMax": [0, 0]},
-            "components": [{"type": "CanvasGroup"}, panel_comp],
-            "children": [stretch("Dim", [img(color=dim, ray=True)]),
-                         node("Panel", (0, 0), panel_size,
-                              [img(panel_sprite, sliced=True)], children)]}
+    return stretch(name, [{"type": "CanvasGroup"}, panel_comp],
+                   [stretch("Dim", [img(color=dim, ray=True)]),
+                    node("Panel", (0, 0), panel_size, [img(panel_sprite, sliced=True)], children)])
 
 
 def prefix(path, fields):
@@ -131,11 +106,7 @@ def resolve(n, path=""):
 
 def write(rel, tree):
     resolve(tree)
-    path = os.path.join(ROOT, rel + ".prefab.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    layout.write(rel, tree)
 
 
 # ---- Purchases ---------------------------------------------------------------
@@ -153,18 +124,13 @@ def pay_sheet():
 
 
 def send_goods():
-    slots0 = [slot("Slot%d" % i, (-225 + 150 * i, 0)) for i in range(4)]
-    slots1 = [slot("Slot%d" % (i + 4), (-225 + 150 * i, 0)) for i in range(4)]
+    rows, paths = two_rows(110, -60, x0=-225)
     comp = {"type": "UI_SendGoodResultDialog", "_lbTitle": "Panel/Title/Text",
-            "_objRow0": "Panel/Row0", "_objRow1": "Panel/Row1",
-            "_stArray": ["Panel/Row0/Slot0", "Panel/Row0/Slot1", "Panel/Row0/Slot2",
-                         "Panel/Row0/Slot3", "Panel/Row1/Slot4", "Panel/Row1/Slot5",
-                         "Panel/Row1/Slot6", "Panel/Row1/Slot7"]}
+            "_objRow0": "Panel/Row0", "_objRow1": "Panel/Row1", "_stArray": paths}
     return dialog("UI_SendGoodResultDialog", comp, (660, 640), [
         node("Glow", (0, 80), (600, 600), [img("sprites/ui/glow", "#FFFFFF80")]),
         title("购买成功", 280),
-        node("Row0", (0, 110), (640, 160), children=slots0),
-        node("Row1", (0, -60), (640, 160), children=slots1),
+        *rows,
         button("Btn_OK", (0, -230), (300, 110), "确定", "Btn_OK", "sprites/ui/btn_orange"),
     ])
 
@@ -385,11 +351,21 @@ def video_player():
 
 # ---- Week card and offers -------------------------------------------------------------
 
-def slot_row(prefix_path, count, y, step=150, first_index=0, extra=False):
+def slot_row(prefix_path, count, y, step=150, first_index=0, extra=False, x0=None):
+    """A row of COUNT slots centred on the row (x0: the first one's x) and their paths."""
     names = ["Slot%d" % (first_index + i) for i in range(count)]
-    x0 = -step * (count - 1) / 2
+    if x0 is None:
+        x0 = -step * (count - 1) / 2
     kids = [slot(n, (x0 + step * i, 0), extra=extra) for i, n in enumerate(names)]
     return kids, [prefix_path + "/" + n for n in names]
+
+
+def two_rows(y0, y1, x0=None):
+    """Panel/Row0 with Slot0 to Slot3 and Panel/Row1 with Slot4 to Slot7, and the slots' paths."""
+    row0, paths0 = slot_row("Panel/Row0", 4, 0, x0=x0)
+    row1, paths1 = slot_row("Panel/Row1", 4, 0, first_index=4, x0=x0)
+    return [node("Row0", (0, y0), (640, 160), children=row0),
+            node("Row1", (0, y1), (640, 160), children=row1)], paths0 + paths1
 
 
 def week_card():
@@ -483,14 +459,12 @@ def first_charge():
 
 
 def return_gift():
-    row0, p0 = slot_row("Panel/Row0", 4, 0)
-    row1, p1 = slot_row("Panel/Row1", 4, 0, first_index=4)
-    comp = {"type": "UI_ReturnGift", "_spArr": p0 + p1}
+    rows, paths = two_rows(90, -80)
+    comp = {"type": "UI_ReturnGift", "_spArr": paths}
     return dialog("UI_ReturnGift", comp, (680, 720), [
         title("回归礼包", 310),
         label("Tip", "欢迎回来!送你一份回归礼物", (0, 210), (600, 50), 32),
-        node("Row0", (0, 90), (640, 160), children=row0),
-        node("Row1", (0, -80), (640, 160), children=row1),
+        *rows,
         button("Btn_Claim", (0, -260), (300, 110), "领取", "Btn_Claim", "sprites/ui/btn_yellow"),
     ])
 

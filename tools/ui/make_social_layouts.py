@@ -3,10 +3,8 @@
 summary), the game club and the share and invite dialog under
 content/prefabs/ui, with their templates under content/prefabs/ui/social.
 Run from the repository root: python3 tools/ui/make_social_layouts.py"""
-import os
-
-from make_play_dialogs import (BROWN, OUT, at, button, close_button, image, label, node, panel,
-                               root, stretch, text, title, write)
+from layout import (BROWN, at, button, close_button, image, label, node, panel, root, stretch, text, title,
+                    write)
 
 GREY = "#8A8F99"
 RED = "#E0463C"
@@ -220,7 +218,6 @@ def share_dialog():
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(OUT, "social"), exist_ok=True)
     reward_item()
     email_cell()
     email_dialog()
