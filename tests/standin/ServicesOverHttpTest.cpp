@@ -121,25 +121,36 @@ TEST(LumoroServices, PrintsItsPortAndServes) {
 
 namespace {
 
+// The desktop host's side of a test: the engine it steps, its HTTP client and
+// the inbox that gets its replies, against the server on loopback.
+struct DesktopRig {
+    explicit DesktopRig(standin::Services& services) : serving(services) { http.AttachTo(engine); }
+    // Steps the engine until the inbox holds `count` replies (10 s at most).
+    bool WaitFor(size_t count) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (inbox->messages.size() < count && std::chrono::steady_clock::now() < deadline) {
+            engine.Step(1.0 / 60);
+            http.Poll(5);
+        }
+        return inbox->messages.size() >= count;
+    }
+    Serving serving;
+    eng::Engine engine;
+    eng::HttpClient http;
+    HostInbox* inbox =
+        eng::GameObject::Create(eng::HostActivity::ReplyObject())->AddComponent<HostInbox>();
+};
+
 // The desktop host signs in with a token from the stand-in partner service,
 // and that token passes the check the game makes next.
 TEST_F(ServicesTest, DesktopSignInTokenPassesThePartnerCheck) {
-    Serving serving(*services);
-    ASSERT_GT(serving.port, 0);
-    const std::string base = serving.Base();
-
-    eng::Engine engine;
-    eng::HttpClient http;
-    http.AttachTo(engine);
-    auto* inbox =
-        eng::GameObject::Create(eng::HostActivity::ReplyObject())->AddComponent<HostInbox>();
-    eng::DesktopHost host({dir.File("user"), base + "partner", "lumoro-desktop", &http});
+    DesktopRig rig(*services);
+    ASSERT_GT(rig.serving.port, 0);
+    const std::string base = rig.serving.Base();
+    HostInbox* inbox = rig.inbox;
+    eng::DesktopHost host({dir.File("user"), base + "partner", "lumoro-desktop", &rig.http});
     host.login();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (inbox->messages.size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        engine.Step(1.0 / 60);
-        http.Poll(5);
-    }
+    rig.WaitFor(2);
     ASSERT_EQ(inbox->messages.size(), 2u);
     EXPECT_EQ(inbox->messages[0].second, "1");
     const std::string& account = inbox->messages[1].second;  // openid|token|appid
@@ -152,7 +163,7 @@ TEST_F(ServicesTest, DesktopSignInTokenPassesThePartnerCheck) {
     check["token"] = account.substr(a + 1, b - a - 1);
     auto request = eng::HttpRequest::Post(base + "partner/partnerApi", eng::JsonWrite(check));
     request.headers.push_back({"Content-Type", "application/json;charset=utf-8"});
-    auto reply = TestFetch(http, request);
+    auto reply = TestFetch(rig.http, request);
     ASSERT_TRUE(reply.ok);
     Json answer = Json::parse(reply.body);
     EXPECT_EQ(answer["code"], 0);
@@ -164,16 +175,12 @@ TEST_F(ServicesTest, DesktopSignInTokenPassesThePartnerCheck) {
 // stand-in under the signed-in player before answering "paid"; cancel
 // records nothing.
 TEST_F(ServicesTest, DesktopPaymentRecordsThePaidOrderForThePlayer) {
-    Serving serving(*services);
-    ASSERT_GT(serving.port, 0);
-    const std::string base = serving.Base();
-    eng::Engine engine;
-    eng::HttpClient http;
-    http.AttachTo(engine);
-    auto* inbox =
-        eng::GameObject::Create(eng::HostActivity::ReplyObject())->AddComponent<HostInbox>();
+    DesktopRig rig(*services);
+    ASSERT_GT(rig.serving.port, 0);
+    const std::string base = rig.serving.Base();
+    HostInbox* inbox = rig.inbox;
     eng::DesktopHost host(
-        {dir.File("user"), base + "partner", "lumoro-desktop", &http, base + "pay"});
+        {dir.File("user"), base + "partner", "lumoro-desktop", &rig.http, base + "pay"});
     std::vector<eng::DesktopHost::PaySheet> shown;
     bool answerPay = true;
     eng::DesktopHost::SetPaySheetHook(
@@ -181,27 +188,19 @@ TEST_F(ServicesTest, DesktopPaymentRecordsThePaidOrderForThePlayer) {
             shown.push_back(sheet);
             answer(answerPay);
         });
-    auto waitFor = [&](size_t count) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (inbox->messages.size() < count && std::chrono::steady_clock::now() < deadline) {
-            engine.Step(1.0 / 60);
-            http.Poll(5);
-        }
-        return inbox->messages.size() >= count;
-    };
     host.login();
-    ASSERT_TRUE(waitFor(2));
+    ASSERT_TRUE(rig.WaitFor(2));
     const std::string account = inbox->messages[1].second;
     const std::string token =
         account.substr(account.find('|') + 1, account.rfind('|') - account.find('|') - 1);
 
     host.pay("o1", "1001", "1200金币", "6");
-    ASSERT_TRUE(waitFor(3));
+    ASSERT_TRUE(rig.WaitFor(3));
     EXPECT_EQ(inbox->messages[2].first, "OnPayResult");
     EXPECT_EQ(inbox->messages[2].second, "o1|1001|paid");
     answerPay = false;
     host.pay("o2", "1002", "3900金币", "18");
-    ASSERT_TRUE(waitFor(4));
+    ASSERT_TRUE(rig.WaitFor(4));
     EXPECT_EQ(inbox->messages[3].second, "o2|1002|cancelled");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].productName, "3900金币");
