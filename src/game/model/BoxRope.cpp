@@ -11,8 +11,7 @@ void BoxRope::Init(BoardBox& box, const std::vector<int>& propValue) {
         ropes_.push_back({c});
         if (std::find(colors_.begin(), colors_.end(), c) == colors_.end()) colors_.push_back(c);
     }
-    ropeCount_ = showCount_ = static_cast<int>(ropes_.size());
-    isRemove_ = false;
+    Tie(static_cast<int>(ropes_.size()));
 }
 
 bool BoxRope::HasRope(GameColor color) const {
@@ -32,20 +31,16 @@ void BoxRope::Cut(GameColor color) {
             r.cut = true;
             break;
         }
-    --showCount_;
-    if (showCount_ <= 0) isRemove_ = true;
-    IBoardView& view = box_->Game().View();
-    view.OnBoxChanged(*box_);
-    view.OnBoxEffect(*box_, BoxEffect::RopeCut);
+    ShowUntied(BoxEffect::RopeCut, BoxEffect::RopeCut);
 }
 
 void BoxRope::OnOtherBoxExit(BoardBox& box, bool, bool) {
-    if (isRemove_ || !IsScissorsKind(box.Prop()) || ropeCount_ <= 0 || !box.Visible) return;
+    if (IsRemove() || !IsScissorsKind(box.Prop()) || tieCount_ <= 0 || !box.Visible) return;
     IKeyHolder* scissors = nullptr;
     for (auto& p : box.Props())
         if ((scissors = p->AsScissors())) break;
     if (!scissors || !HasRope(scissors->KeyColor()) || !scissors->CanGetKey()) return;
-    --ropeCount_;
+    --tieCount_;
     scissors->GiveKey();
     box_->Game().View().OnBoxKeyTaken(*box_, box);
     Cut(scissors->KeyColor());
@@ -56,14 +51,7 @@ void BoxRope::OnUnlock() {
     std::vector<GameColor> colors = colors_;
     for (GameColor c : colors)
         while (HasRope(c) && game.CheckUndeservedScissor(c)) {
-            --ropeCount_;
+            --tieCount_;
             Cut(c);
         }
-}
-
-bool BoxRope::Strike() {
-    if (isRemove_) return true;
-    --ropeCount_;
-    Cut(GameColor::NONE);
-    return false;
 }
