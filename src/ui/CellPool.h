@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "ui/BaseCell.h"
@@ -21,6 +22,13 @@ class CellPool {
     using Factory = std::function<eng::GameObject*(eng::RectTransform* parent)>;
     explicit CellPool(Factory make = {}) : make_(std::move(make)) {}
     void SetFactory(Factory make) { make_ = std::move(make); }
+    // New cells come from the template in `field` (a layout field of the pool's
+    // owner, read when a cell is made; none while it is unset).
+    void SetTemplate(const eng::PrefabPtr& field) {
+        make_ = [&field](eng::RectTransform* parent) -> eng::GameObject* {
+            return field ? field->Instantiate(parent) : nullptr;
+        };
+    }
 
     // An active cell object under `parent`.
     eng::GameObject* Get(eng::RectTransform* parent) {

@@ -7,12 +7,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/StrFormat.h"
 
-BadgeSVController::BadgeSVController() {
-    _pool.SetFactory([this](eng::RectTransform* parent) -> eng::GameObject* {
-        return _pfCell ? _pfCell->Instantiate(parent) : nullptr;
-    });
-}
-
 void BadgeSVController::Awake() {
     if (_objHeader) _objHeader->SetActive(false);
     if (_objFooter) _objFooter->SetActive(false);
@@ -41,7 +35,7 @@ eng::GameObject* BadgeSVController::GetObjectFromCache(BadgeItemData& data,
         fixed->SetActive(true);
         return fixed;
     }
-    return _pool.Get(parent);
+    return PooledSVController::GetObjectFromCache(data, parent);
 }
 
 void BadgeSVController::PutCellToCache(BaseCell<BadgeItemData>* cell) {
@@ -51,12 +45,11 @@ void BadgeSVController::PutCellToCache(BaseCell<BadgeItemData>* cell) {
         go->SetActive(false);
         return;
     }
-    _pool.Put(cell);
+    PooledSVController::PutCellToCache(cell);
 }
 
 void BadgeSVController::Describe(eng::ComponentFields& f) {
-    VertScrollViewController<BadgeItemData>::Describe(f);
-    f.Add("_pfCell", &BadgeSVController::_pfCell);
+    DescribePool(f, "_pfCell");
     f.Add("_objHeader", &BadgeSVController::_objHeader);
     f.Add("_objFooter", &BadgeSVController::_objFooter);
 }

@@ -1,15 +1,12 @@
 #pragma once
 // The badge pass list: a fixed header and footer around the recycled grade
 // cells, and where a grade's row lies.
-#include "engine/assets/Prefab.h"
 #include "meta/badge/BadgeItemData.h"
-#include "ui/CellPool.h"
-#include "ui/VertScrollViewController.h"
+#include "ui/PooledSVController.h"
 
-class BadgeSVController : public VertScrollViewController<BadgeItemData> {
+class BadgeSVController : public PooledSVController<BadgeItemData> {
   public:
     const char* TypeName() const override { return "BadgeSVController"; }
-    BadgeSVController();
 
     // The row of a grade (capped at 30) among the rows that have a record;
     // throws std::logic_error "==> grade：{0} not in dataList" when none has it.
@@ -27,7 +24,5 @@ class BadgeSVController : public VertScrollViewController<BadgeItemData> {
     void PutCellToCache(BaseCell<BadgeItemData>* cell) override;
 
   private:
-    eng::PrefabPtr _pfCell;
     eng::GameObject *_objHeader = nullptr, *_objFooter = nullptr;
-    CellPool<BadgeItemData> _pool;
 };

@@ -6,12 +6,8 @@
 #include "meta/journey/UI_JourneyBgCell.h"
 
 JourneySVController::JourneySVController() {
-    m_cellCache.SetFactory([this](eng::RectTransform* parent) -> eng::GameObject* {
-        return pf_NormalCell ? pf_NormalCell->Instantiate(parent) : nullptr;
-    });
-    m_bgRewardCellCache.SetFactory([this](eng::RectTransform* parent) -> eng::GameObject* {
-        return pf_BgRewardCell ? pf_BgRewardCell->Instantiate(parent) : nullptr;
-    });
+    m_cellCache.SetTemplate(pf_NormalCell);
+    m_bgRewardCellCache.SetTemplate(pf_BgRewardCell);
 }
 
 int JourneySVController::IndexForLevel(const std::vector<JourneyItemData>& rows, int level) {

@@ -1,23 +1,12 @@
 #pragma once
 // The recycling list of a ranking board: rows come from an idle stack made
 // from the row template set on the layout.
-#include "engine/assets/Prefab.h"
 #include "net/RankData.h"
-#include "ui/CellPool.h"
-#include "ui/VertScrollViewController.h"
+#include "ui/PooledSVController.h"
 
-class RankSVController : public VertScrollViewController<RankItemData> {
+class RankSVController : public PooledSVController<RankItemData> {
   public:
-    RankSVController();
-    static void Describe(eng::ComponentFields& f);
-
-  protected:
-    eng::GameObject* GetObjectFromCache(RankItemData& data, eng::RectTransform* parent) override;
-    void PutCellToCache(BaseCell<RankItemData>* cell) override;
-
-  private:
-    eng::PrefabPtr _pfCell;
-    CellPool<RankItemData> _pool;
+    static void Describe(eng::ComponentFields& f) { DescribePool(f, "_pfCell"); }
 };
 
 class WeekSVController : public RankSVController {
