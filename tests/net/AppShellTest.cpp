@@ -10,14 +10,10 @@
 
 #include "core/App.h"
 #include "core/JsonRecord.h"
-#include "data/BadgeMgr.h"
-#include "data/EndlessMgr.h"
-#include "data/PowerMgr.h"
-#include "data/SavingPotMgr.h"
-#include "data/UserItemMgr.h"
 #include "engine/core/Time.h"
+#include "support/SaveManagers.h"
 
-class AppShell : public NetTest {
+class AppShell : public NetTest, protected SaveManagers {
   protected:
     AppShell() : catalog(LUMORO_CONTENT_DIR) {}
     void SetUp() override {
@@ -26,16 +22,8 @@ class AppShell : public NetTest {
         auto* boot = eng::GameObject::Create("DontDestroy");
         hub = boot->AddComponent<EventMgr>();
         config = boot->AddComponent<ConfigMgr>();
-        items = boot->AddComponent<UserItemMgr>();
-        power = boot->AddComponent<PowerMgr>();
-        badge = boot->AddComponent<BadgeMgr>();
-        endless = boot->AddComponent<EndlessMgr>();
-        pot = boot->AddComponent<SavingPotMgr>();
-        items->Init();
-        badge->Init();
-        power->Init();
-        endless->Init();
-        pot->Init();
+        AddSaveManagers(boot);
+        DataReady();
         boot->AddComponent<MyHttp>();
         boot->AddComponent<SpriteMgr>()->Init();
         eng::PrefabPtr ui;
@@ -81,11 +69,6 @@ class AppShell : public NetTest {
     eng::AssetCatalog catalog;
     EventMgr* hub = nullptr;
     ConfigMgr* config = nullptr;
-    UserItemMgr* items = nullptr;
-    PowerMgr* power = nullptr;
-    BadgeMgr* badge = nullptr;
-    EndlessMgr* endless = nullptr;
-    SavingPotMgr* pot = nullptr;
     App* app = nullptr;
     std::vector<int> started;
     int boards = 0;
