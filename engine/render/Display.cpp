@@ -6,10 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawCalls.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/render/DrawTrace.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
+
+Display::Display() = default;
 
 Display::~Display() {
     Close();
@@ -49,11 +52,13 @@ bool Display::Open(const Options& o) {
         return false;
     }
     draw::SetBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    queue_ = std::make_unique<DrawQueue>(renderer_);
     return true;
 }
 
 void Display::Close() {
     if (main_ == this) main_ = nullptr;
+    queue_.reset();
     if (renderer_) {
         if (DrawTrace::Active() && DrawTrace::Active()->Traces(renderer_)) DrawTrace::Stop();
         Texture::RendererClosing(renderer_);
@@ -78,6 +83,14 @@ int Display::height() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+void Display::BeginFrame() {
+    if (queue_) queue_->Begin();
+}
+
+void Display::EndFrame() {
+    if (queue_) queue_->End();
 }
 
 void Display::Clear(const Color& c) {

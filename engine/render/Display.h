@@ -2,6 +2,7 @@
 // Where frames go: a resizable window with an accelerated SDL renderer, or
 // an off-screen surface drawn by SDL's software renderer (headless runs).
 // Either can be saved as a PNG.
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -12,6 +13,8 @@ struct SDL_Surface;
 
 namespace eng {
 
+class DrawQueue;
+
 class Display {
   public:
     struct Options {
@@ -21,7 +24,7 @@ class Display {
         bool headless = false;
     };
 
-    Display() = default;
+    Display();
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
@@ -37,6 +40,12 @@ class Display {
     int width() const;
     int height() const;
 
+    // A frame's draw calls are held from BeginFrame and run at EndFrame,
+    // leaving out what the frame covers up (engine/render/DrawQueue.h).
+    void BeginFrame();
+    void EndFrame();
+    DrawQueue* drawQueue() const { return queue_.get(); }
+
     void Clear(const Color& color);
     void Present();
     // Writes what was drawn last (before Present in a window) as a PNG.
@@ -50,6 +59,7 @@ class Display {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
+    std::unique_ptr<DrawQueue> queue_;
     bool headless_ = false;
     bool ownsVideo_ = false;
     static inline Display* main_ = nullptr;

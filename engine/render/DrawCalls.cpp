@@ -1,5 +1,6 @@
 #include "engine/render/DrawCalls.h"
 
+#include "engine/render/DrawQueue.h"
 #include "engine/render/DrawTrace.h"
 
 namespace eng::draw {
@@ -10,6 +11,17 @@ DrawTrace* TraceOf(const SDL_Renderer* r) {
     return t && t->Traces(r) ? t : nullptr;
 }
 }  // namespace
+
+State CurrentState(SDL_Renderer* r) {
+    State s;
+    SDL_GetRenderDrawColor(r, &s.color.r, &s.color.g, &s.color.b, &s.color.a);
+    SDL_GetRenderDrawBlendMode(r, &s.blend);
+    SDL_RenderGetClipRect(r, &s.clip);
+    s.clipped = SDL_RenderIsClipEnabled(r);
+    return s;
+}
+
+namespace now {
 
 void SetColor(SDL_Renderer* r, SDL_Color c) {
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
@@ -46,7 +58,72 @@ void Geometry(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, int n)
     if (DrawTrace* t = TraceOf(r)) t->Geometry(texture, v, n, nullptr, 0);
 }
 
+void SetTarget(SDL_Renderer* r, SDL_Texture* target) {
+    SDL_SetRenderTarget(r, target);
+    if (DrawTrace* t = TraceOf(r)) t->Target(target);
+}
+
+}  // namespace now
+
+// The draw state reaches SDL at once even while calls are held, so what
+// callers read back from SDL stays true.
+void SetColor(SDL_Renderer* r, SDL_Color c) {
+    if (DrawQueue* q = DrawQueue::For(r)) {
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        q->SetColor(c);
+    } else {
+        now::SetColor(r, c);
+    }
+}
+
+void SetBlendMode(SDL_Renderer* r, SDL_BlendMode mode) {
+    if (DrawQueue* q = DrawQueue::For(r)) {
+        SDL_SetRenderDrawBlendMode(r, mode);
+        q->SetBlendMode(mode);
+    } else {
+        now::SetBlendMode(r, mode);
+    }
+}
+
+void SetClip(SDL_Renderer* r, const SDL_Rect* clip) {
+    if (DrawQueue* q = DrawQueue::For(r)) {
+        SDL_RenderSetClipRect(r, clip);
+        q->SetClip(clip);
+    } else {
+        now::SetClip(r, clip);
+    }
+}
+
+void Clear(SDL_Renderer* r) {
+    if (DrawQueue* q = DrawQueue::For(r))
+        q->Clear();
+    else
+        now::Clear(r);
+}
+
+void FillRect(SDL_Renderer* r, const SDL_Rect& rect) {
+    if (DrawQueue* q = DrawQueue::For(r))
+        q->FillRect(rect);
+    else
+        now::FillRect(r, rect);
+}
+
+void Copy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (DrawQueue* q = DrawQueue::For(r))
+        q->Copy(texture, src, dst);
+    else
+        now::Copy(r, texture, src, dst);
+}
+
+void Geometry(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, int n) {
+    if (DrawQueue* q = DrawQueue::For(r))
+        q->Geometry(texture, v, n);
+    else
+        now::Geometry(r, texture, v, n);
+}
+
 void Present(SDL_Renderer* r) {
+    if (DrawQueue* q = DrawQueue::For(r)) q->RunHeld();
     SDL_RenderPresent(r);
     if (DrawTrace* t = TraceOf(r)) t->Present();
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/DrawTraceFormat.h"
 
 namespace eng {
@@ -50,15 +51,10 @@ void DrawTrace::Rect(const SDL_Rect& r) {
 void DrawTrace::BeginFrame() {
     Op(static_cast<std::uint8_t>(Op::FrameBegin));
     // The state the frame starts from, so it replays on its own.
-    SDL_Color c{};
-    SDL_GetRenderDrawColor(renderer_, &c.r, &c.g, &c.b, &c.a);
-    DrawColor(c);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    BlendMode(mode);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    Clip(SDL_RenderIsClipEnabled(renderer_) ? &clip : nullptr);
+    const draw::State s = draw::CurrentState(renderer_);
+    DrawColor(s.color);
+    BlendMode(s.blend);
+    Clip(s.clipped ? &s.clip : nullptr);
 }
 
 void DrawTrace::EndFrame() {
@@ -96,6 +92,15 @@ void DrawTrace::TextureCreated(SDL_Texture* texture, SDL_Surface* surface) {
     textures_[texture] = std::move(k);
 }
 
+void DrawTrace::TargetCreated(SDL_Texture* texture, int w, int h) {
+    Known k;
+    k.id = nextId_++;
+    k.w = w;
+    k.h = h;
+    k.target = true;
+    textures_[texture] = std::move(k);
+}
+
 void DrawTrace::TextureDestroyed(SDL_Texture* texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
@@ -117,11 +122,11 @@ std::uint32_t DrawTrace::Use(SDL_Texture* texture) {
         Log::Info("===>draw trace: a texture from before the trace is left out");
     }
     if (!k.defined) {
-        Op(static_cast<std::uint8_t>(Op::TextureDefine));
+        Op(static_cast<std::uint8_t>(k.target ? Op::TargetDefine : Op::TextureDefine));
         U32(k.id);
         const std::int32_t size[2] = {k.w, k.h};
         Bytes(size, sizeof size);
-        Bytes(k.pixels.data(), k.pixels.size() * 4);
+        if (!k.target) Bytes(k.pixels.data(), k.pixels.size() * 4);
         k.pixels = {};
         k.defined = true;
     }
@@ -192,6 +197,12 @@ void DrawTrace::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n, const
     Bytes(v, static_cast<size_t>(n) * sizeof(SDL_Vertex));
     U32(static_cast<std::uint32_t>(indices ? m : 0));
     if (indices) Bytes(indices, static_cast<size_t>(m) * sizeof(int));
+}
+
+void DrawTrace::Target(SDL_Texture* target) {
+    std::uint32_t id = Use(target);
+    Op(static_cast<std::uint8_t>(Op::Target));
+    U32(id);
 }
 
 void DrawTrace::Present() {

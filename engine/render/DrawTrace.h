@@ -32,6 +32,9 @@ class DrawTrace {
     // A texture's pixels are kept from its upload until its first use.
     void TextureCreated(SDL_Texture* texture, SDL_Surface* surface);
     void TextureDestroyed(SDL_Texture* texture);
+    // A texture drawn into rather than uploaded (its pixels come from the
+    // calls the trace holds).
+    void TargetCreated(SDL_Texture* texture, int w, int h);
 
     void DrawColor(SDL_Color c);
     void BlendMode(SDL_BlendMode mode);
@@ -41,6 +44,7 @@ class DrawTrace {
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
     void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n, const int* indices, int m);
     void Present();
+    void Target(SDL_Texture* target);  // null: the screen
 
     ~DrawTrace();
     DrawTrace(const DrawTrace&) = delete;
@@ -53,6 +57,7 @@ class DrawTrace {
         int w = 0, h = 0;
         std::vector<std::uint32_t> pixels;  // until defined in the trace
         bool defined = false;
+        bool target = false;
         bool stateTraced = false;
         std::uint8_t state[12] = {};  // last traced mods, blend and scale mode
     };

@@ -31,6 +31,8 @@ enum class Op : std::uint8_t {
     TextureState = 14,    // u32 texture, u8 r, g, b, a mods, u32 blend mode, u32 scale mode
     TextureDestroy = 15,  // u32 texture
     Present = 16,         // (none)
+    TargetDefine = 17,    // u32 texture, i32 w, h: a texture drawn into (no pixels)
+    Target = 18,          // u32 texture (0: the screen): where the calls that follow draw
 };
 
 // Bytes of one SDL_Vertex as traced: position (2 f32), colour (4 u8), uv (2 f32).

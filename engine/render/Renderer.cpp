@@ -67,6 +67,7 @@ void Renderer::DrawFrame() {
     DrawTrace* trace = DrawTrace::Active();
     if (trace && !trace->Traces(display_.renderer())) trace = nullptr;
     if (trace) trace->BeginFrame();
+    display_.BeginFrame();
     std::vector<Camera*> cameras = Camera::allCameras();
     auto firstClear = std::find_if(cameras.begin(), cameras.end(),
                                    [](const Camera* c) { return c->clearsScreen; });
@@ -75,6 +76,7 @@ void Renderer::DrawFrame() {
     // An overlay may remove overlays: walk a copy.
     std::vector<OverlayEntry> overlays = overlays_;
     for (const auto& o : overlays) o.draw(display_);
+    display_.EndFrame();
     if (trace) trace->EndFrame();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/DrawQueue.h"
 #include "engine/render/DrawTrace.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ Texture::~Texture() {
 
 void Texture::Destroy() {
     if (!texture_) return;
+    DrawQueue::TextureGone(texture_);
     if (DrawTrace* trace = DrawTrace::Active()) trace->TextureDestroyed(texture_);
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;

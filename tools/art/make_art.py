@@ -702,6 +702,12 @@ def ui_art():
     write("sprites/ui/glow.svg", 256, 256, "".join(f'<circle cx="128" cy="128" r="{128 - k * 14}" fill="#FFE98A" opacity="0.14"/>' for k in range(8)))
     rays = "".join(f'<polygon points="{pts([(128, 128), (128 + 128 * math.cos(math.radians(a)), 128 + 128 * math.sin(math.radians(a))), (128 + 128 * math.cos(math.radians(a + 12)), 128 + 128 * math.sin(math.radians(a + 12)))])}" fill="#FFF3B0" opacity="0.55"/>' for a in range(0, 360, 30))
     write("sprites/ui/flash.svg", 256, 256, rays)
+    # The win screen's burst: those rays with the glow over them, in the
+    # colours the screen showed them tinted (one untinted picture costs the
+    # software renderer a fraction of two tinted ones).
+    burst = "".join(f'<polygon points="{pts([(220, 220), (220 + 220 * math.cos(math.radians(a)), 220 + 220 * math.sin(math.radians(a))), (220 + 220 * math.cos(math.radians(a + 12)), 220 + 220 * math.sin(math.radians(a + 12)))])}" fill="#FFD754" opacity="0.31"/>' for a in range(0, 360, 30))
+    burst += "".join(f'<circle cx="220" cy="200" r="{(128 - k * 14) * 180 / 128:.1f}" fill="#FFDE5F" opacity="0.14"/>' for k in range(8))
+    write("sprites/ui/win_burst.svg", 440, 440, burst)
     write("sprites/ui/me_marker.svg", 128, 128, f'<path d="M64 120 C40 86 20 70 20 46 C20 20 40 6 64 6 C88 6 108 20 108 46 C108 70 88 86 64 120 Z" fill="{grad(CORAL[0], CORAL[1])}" {stroke(CORAL[2], 5)}/>'
                                                f'<circle cx="64" cy="46" r="24" fill="{WHITE}"/>')
     write("sprites/ui/journey_path.svg", 40, 200, f'<rect x="8" y="0" width="24" height="200" rx="12" fill="{STEEL[0]}" stroke="{STEEL[2]}" stroke-width="3"/>')

@@ -104,6 +104,20 @@ bool Replay::ReadRecord(std::uint8_t op, bool inFrame, Frame& frame) {
             Define(id, size[0], size[1], pixels);
             return true;
         }
+        case Op::TargetDefine: {
+            std::uint32_t id = 0;
+            std::int32_t size[2];
+            if (!Read(&id, 4) || !Read(size, sizeof size) || size[0] <= 0 || size[1] <= 0 ||
+                size[0] > 16384 || size[1] > 16384)
+                return false;
+            if (SDL_Texture* old = textures_[id]) SDL_DestroyTexture(old);
+            textures_[id] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, size[0], size[1]);
+            return true;
+        }
+        case Op::Target:
+            if (!ReadTexture(c.texture, known)) return false;
+            break;
         case Op::TextureDestroy: {
             std::uint32_t id = 0;
             if (!Read(&id, 4)) return false;
@@ -212,6 +226,9 @@ void Replay::Run(const Cmd& c) {
             break;
         case Op::Present:
             SDL_RenderPresent(renderer_);
+            break;
+        case Op::Target:
+            SDL_SetRenderTarget(renderer_, c.texture);
             break;
         default:
             break;

@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -141,10 +142,10 @@ void DrawTitle(Display& d) {
                                                Color::White(), true);
     if (!t || t->empty()) return;
     SDL_Rect bar{0, 0, d.width(), t->height() * 3 / 2};
-    SDL_SetRenderDrawColor(d.renderer(), 0, 0, 0, 110);
-    SDL_RenderFillRect(d.renderer(), &bar);
+    draw::SetColor(d.renderer(), {0, 0, 0, 110});
+    draw::FillRect(d.renderer(), bar);
     SDL_Rect at{(d.width() - t->width()) / 2, t->height() / 4, t->width(), t->height()};
-    SDL_RenderCopy(d.renderer(), t->sdl(), nullptr, &at);
+    draw::Copy(d.renderer(), t->sdl(), {0, 0, t->width(), t->height()}, at);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawTestScene.h"
 #include "engine/render/DrawTrace.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,7 +26,7 @@ using eng::Vec3;
 
 namespace {
 
-using Pixels = std::vector<std::uint32_t>;
+using drawtest::Pixels;
 
 // A small headless scene drawn through every kind of draw call the engine
 // makes: a clear, an opaque box (geometry without blending), opaque and
@@ -65,23 +66,14 @@ class DrawTraceTest : public EngineTest {
     }
 
     eng::TexturePtr Gradient() {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-        auto* p = static_cast<std::uint32_t*>(s->pixels);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                p[y * 16 + x] = (static_cast<std::uint32_t>(40 + y * 13) << 24) |
-                                (static_cast<std::uint32_t>(x * 16) << 16) | (y * 16 << 8) | 200;
-        eng::TexturePtr t = eng::Texture::FromSurface(display.renderer(), s);
-        SDL_FreeSurface(s);
+        eng::TexturePtr t = drawtest::Gradient(display.renderer());
         SDL_SetTextureScaleMode(t->sdl(), SDL_ScaleModeLinear);
         return t;
     }
 
     void DrawUI(eng::Display& d) {
         eng::UIPainter p(d.renderer(), kH);
-        auto quad = [](float x0, float y0, float x1, float y1, Vec3 out[4]) {
-            out[0] = {x0, y0, 0}, out[1] = {x0, y1, 0}, out[2] = {x1, y1, 0}, out[3] = {x1, y0, 0};
-        };
+        const auto quad = drawtest::Quad;
         Vec3 q[4];
         quad(2, 2, 30, 20, q);
         p.Fill(q, Color(0.1f, 0.8f, 0.3f, 1));
@@ -97,21 +89,11 @@ class DrawTraceTest : public EngineTest {
                     Color(1, 1, 1, 1));
     }
 
-    Pixels Screen() const {
-        Pixels px(kW * kH);
-        SDL_RenderReadPixels(display.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                             kW * 4);
-        return px;
-    }
+    Pixels Screen() const { return drawtest::Screen(display.renderer(), kW, kH); }
 };
 
 Pixels Replayed(const SDL_Surface* s) {
-    Pixels px(static_cast<size_t>(s->w) * s->h);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(px.data() + static_cast<size_t>(y) * s->w,
-                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
-                    static_cast<size_t>(s->w) * 4);
-    return px;
+    return drawtest::Of(s);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialTweens.h"
@@ -95,14 +96,12 @@ TEST_F(HeadlessRenderTest, UnlitBoxOverBackgroundAndOverlaysOnTop) {
     int overlayCalls = 0;
     renderer->AddOverlay(10, [&](eng::Display& d) {
         ++overlayCalls;
-        SDL_SetRenderDrawColor(d.renderer(), 0, 255, 0, 255);
-        SDL_Rect r{0, 0, 20, 20};
-        SDL_RenderFillRect(d.renderer(), &r);
+        eng::draw::SetColor(d.renderer(), {0, 255, 0, 255});
+        eng::draw::FillRect(d.renderer(), {0, 0, 20, 20});
     });
     renderer->AddOverlay(5, [&](eng::Display& d) {  // lower order: drawn first, covered
-        SDL_SetRenderDrawColor(d.renderer(), 0, 0, 255, 255);
-        SDL_Rect r{0, 0, 30, 30};
-        SDL_RenderFillRect(d.renderer(), &r);
+        eng::draw::SetColor(d.renderer(), {0, 0, 255, 255});
+        eng::draw::FillRect(d.renderer(), {0, 0, 30, 30});
     });
     renderer->DrawFrame();
     // The front face, 4.5 units away, spans rows 81 to 119.

@@ -1,0 +1,110 @@
+#pragma once
+// Holds one frame's draw calls until the frame ends, then runs them, leaving
+// out what the frame itself covers up:
+// - everything before the last opaque fill of the whole screen (or clear)
+//   is never seen, so it is not drawn;
+// - everything up to a see-through fill of the whole screen (the dim behind
+//   a pop-up) is, while it stays the same from one frame to the next, drawn
+//   once into a texture of the screen's size and copied from there: a still
+//   scene under a dim costs one opaque copy a frame instead of the scene and
+//   a blended full-screen fill.
+// The pixels are those the calls would have drawn one by one. Textures are
+// never changed in place, so a call is the same when its texture, mods,
+// rects and state are; a texture let go of forgets what was kept from it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class DrawQueue {
+  public:
+    explicit DrawQueue(SDL_Renderer* renderer);
+    ~DrawQueue();
+    DrawQueue(const DrawQueue&) = delete;
+    DrawQueue& operator=(const DrawQueue&) = delete;
+
+    // The queue holding `renderer`'s calls now, or null (they run at once).
+    static DrawQueue* For(const SDL_Renderer* renderer);
+
+    // Holds calls from here...
+    void Begin();
+    // ...to here, where they run.
+    void End();
+    // Off: Begin holds nothing and every call runs at once.
+    void SetEnabled(bool on) { enabled_ = on; }
+    // Off: the backdrop under a dim is drawn every frame (opaque covers
+    // still hide what is under them).
+    void SetBackdropKept(bool on);
+
+    // The calls, held (the draw state is set on SDL by the caller as well).
+    void SetColor(SDL_Color c);
+    void SetBlendMode(SDL_BlendMode mode);
+    void SetClip(const SDL_Rect* clip);
+    void Clear();
+    void FillRect(const SDL_Rect& rect);
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n);
+    // Runs what is held so far, one by one (a present, or a texture about
+    // to go that a held call draws); the frame's end covers up nothing more.
+    void RunHeld();
+    // Called before a texture is destroyed.
+    static void TextureGone(SDL_Texture* texture);
+
+    // What the last frame did, for tests and figures.
+    struct Report {
+        int drawsLeftOut = 0;         // hidden by an opaque cover or served by the backdrop
+        bool backdropDrawn = false;   // drawn whole into the kept texture this frame
+        bool backdropReused = false;  // copied from it without drawing
+        SDL_Rect backdropPatched{};   // the part of it drawn again (a small change)
+    };
+    const Report& lastFrame() const { return report_; }
+
+  private:
+    enum class Kind : std::uint8_t { Color, Blend, Clip, Clear, Fill, Copy, Geometry };
+    struct Call {
+        Kind kind = Kind::Color;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect a{}, b{};                   // clip, fill, copy source; copy destination
+        SDL_Color color{};                   // draw colour, or the texture's colour and alpha mods
+        std::uint32_t mode = 0;              // blend mode (the texture's for draws), clip on
+        std::uint32_t scale = 0;             // the texture's scale mode
+        std::uint32_t first = 0, count = 0;  // vertices
+    };
+    void Hold(Call c);
+    void TextureState(Call& c, SDL_Texture* texture);
+    enum class Change { None, Part, All };
+    static bool Same(const Call& a, const SDL_Vertex* va, const Call& b, const SDL_Vertex* vb);
+    Change Compare(size_t from, size_t to, const SDL_Rect& screen, SDL_Rect& changed) const;
+    void DrawBackdrop(size_t from, size_t to, const SDL_Rect* part);
+    void RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_Rect& part);
+    void ForgetBackdrop();
+    void Run(const Call& c);
+    void RunRange(size_t from, size_t to, bool drawsToo);
+    std::uint64_t Key(size_t from, size_t to) const;
+    std::vector<SDL_Texture*> TexturesOf(size_t from, size_t to) const;
+    bool MakeBackdrop(int w, int h);
+    void DropBackdrop();
+    void Forget(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    bool enabled_ = true;
+    bool keepBackdrop_ = true;
+    bool holding_ = false;
+    bool ranEarly_ = false;  // part of this frame already ran
+    std::vector<Call> calls_;
+    std::vector<SDL_Vertex> vertices_;
+    // The backdrop kept and the calls it was drawn from; the last frame's
+    // backdrop (drawn into the texture once it repeats).
+    SDL_Texture* backdrop_ = nullptr;
+    int backdropW_ = 0, backdropH_ = 0;
+    std::vector<Call> kept_;
+    std::vector<SDL_Vertex> keptVertices_;
+    size_t keptFrom_ = 0;
+    std::uint64_t lastKey_ = 0;
+    std::vector<SDL_Texture*> keptTextures_, lastTextures_;
+    Report report_;
+};
+
+}  // namespace eng
