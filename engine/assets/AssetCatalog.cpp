@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/MaterialLoader.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
@@ -90,6 +91,19 @@ AssetPtr LoadPrefab(const std::string& path, const std::string& key,
     return p;
 }
 
+AssetPtr LoadMaterial(const std::string& path, const std::string& key, std::vector<std::string>&) {
+    auto text = ReadAll(path);
+    if (!text) return nullptr;
+    std::string error;
+    MaterialPtr m = ParseMaterial(*text, error);
+    if (!m) {
+        Log::Error("===>material " + key + ": " + error);
+        return nullptr;
+    }
+    m->name = key;
+    return m;
+}
+
 }  // namespace
 
 AssetCatalog::AssetCatalog(std::string contentRoot) : root_(std::move(contentRoot)) {
@@ -99,6 +113,7 @@ AssetCatalog::AssetCatalog(std::string contentRoot) : root_(std::move(contentRoo
     RegisterLoader(".json", ReadTextFile);
     RegisterLoader(".txt", ReadTextFile);
     RegisterLoader(".prefab.json", LoadPrefab);
+    RegisterLoader(".mat.json", LoadMaterial);
     RegisterLoader(".wav", [](const std::string& path, const std::string&,
                               std::vector<std::string>&) { return AudioClip::Load(path); });
     if (Engine::Exists()) system_ = Engine::Get().AddSystem(Phase::Input, [this] { Pump(); });
@@ -124,7 +139,7 @@ std::string AssetCatalog::ResolvePath(const std::string& key) const {
     if (fs::is_regular_file(base, ec)) {
         return base.string();
     }
-    for (const char* ext : {".prefab.json", ".json", ".svg", ".png", ".wav", ".txt"}) {
+    for (const char* ext : {".prefab.json", ".mat.json", ".json", ".svg", ".png", ".wav", ".txt"}) {
         fs::path p = base;
         p += ext;
         if (fs::is_regular_file(p, ec)) return p.string();

@@ -1,8 +1,8 @@
 #pragma once
 // Loads assets by catalog key from the content folder. A key names
 // content/<key> when that file exists, else content/<key> plus the first of
-// ".prefab.json", ".json", ".svg", ".png", ".wav", ".txt" that exists; a key
-// ending ".png" also finds the ".svg" of the same stem.
+// ".prefab.json", ".mat.json", ".json", ".svg", ".png", ".wav", ".txt" that
+// exists; a key ending ".png" also finds the ".svg" of the same stem.
 //
 // Requests complete on the main thread, never inside the call: at the next
 // pump, which also serves the loads that completing them asks for. Two requests for one key make

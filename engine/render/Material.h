@@ -14,11 +14,13 @@
 // corners blend).
 // Every shader reads "_Offset": that many units further from the camera in
 // the draw order, so a back layer stays behind a front one it touches.
+// Materials are also catalog assets (".mat.json", see MaterialLoader.h).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -27,7 +29,7 @@ class Texture;
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
-class Material {
+class Material : public Asset {
   public:
     explicit Material(std::string shader = "Lit", Color color = Color::White());
 

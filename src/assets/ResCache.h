@@ -36,12 +36,13 @@ class ResCache : public eng::Component {
     bool Has(const std::string& alias) const { return Resolve(alias) != nullptr; }
     template <class T>
     std::shared_ptr<T> SyncGetRes(const std::string& alias);
+    // The catalog key of an alias, or null when the table lacks it.
+    const std::string* Resolve(const std::string& alias) const;
 
     // Belongs to the login.
     bool _completeLogin = false;
 
   private:
-    const std::string* Resolve(const std::string& alias) const;
     eng::Routine Preload();
     std::optional<AliasTable> m_resQueueDict;
     static inline ResCache* sInstance = nullptr;

@@ -7,6 +7,7 @@
 #include "assets/SoundMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/LevelMapping.h"
+#include "core/DontDestroy.h"
 #include "core/MyLog.h"
 #include "core/Saturate.h"
 #include "data/BadgeMgr.h"
@@ -128,6 +129,10 @@ void AppPuzzleServices::SetLevel(int level) {
 
 void AppPuzzleServices::Save() {
     if (DataMgr* d = DataMgr::Instance()) d->Save();
+}
+
+bool AppPuzzleServices::IsExamMode() {
+    return DontDestroy::Instance() && DontDestroy::Instance()->IsExamMode();
 }
 
 int AppPuzzleServices::TransformToRealLevel(int level) {

@@ -33,6 +33,7 @@ class AppPuzzleServices : public PuzzleServices {
     int GetLevel() override;
     void SetLevel(int level) override;
     void Save() override;
+    bool IsExamMode() override;
     int TransformToRealLevel(int level) override;
     int LevelDifficulty(int level) override;
     void CheckBadgeWhenWin(int level, int difficulty) override;

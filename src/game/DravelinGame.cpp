@@ -1,5 +1,7 @@
 #include "game/DravelinGame.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -83,8 +85,41 @@ std::vector<std::string> DravelinGame::LevelTemplates(const LevelConfig& config)
     return keys;
 }
 
+std::vector<GameColor> DravelinGame::LevelColors(const LevelConfig& config) {
+    using K = LevelBoxProp;
+    std::vector<GameColor> colors;
+    auto add = [&colors](GameColor c) {
+        if (std::find(colors.begin(), colors.end(), c) == colors.end()) colors.push_back(c);
+    };
+    auto value = [](const LevelBoxConfig& b, size_t i) {
+        return i < b.propValue.size() ? std::optional<GameColor>(GameColor(b.propValue[i]))
+                                      : std::nullopt;
+    };
+    for (const auto& e : config.exits) {
+        add(e.color);
+        // Colours a door turns to during play: its list, or a loop door's second colour.
+        for (GameColor c : e.changeColors) add(c);
+        if (e.propType == LevelExitProp::LoopDoor) add(GameColor(e.propValue));
+    }
+    for (const auto& b : config.boxes) {
+        const bool forcedGray = b.propType >= K::Unbreakable && b.propType <= K::ChainUnbreakable;
+        add(forcedGray ? GameColor::GRAY : b.color);
+        std::optional<GameColor> second;
+        // The inner colour of every layered kind, the rope one included.
+        if (IsDoubleKind(b.propType) || b.propType == K::ColorChange) second = value(b, 0);
+        if (b.propType == K::ArrowScissors) second = value(b, 1);
+        if (b.propType == K::Hide || b.propType == K::ArrowHide) second = GameColor::GRAY;
+        if (second) add(*second);
+    }
+    // Grey looks (unbreakable boxes, the vacuum's "nothing taken") can show on any level.
+    add(GameColor::GRAY);
+    return colors;
+}
+
 eng::Routine DravelinGame::AsyncStartLevel(LevelConfig config, std::string fileName, int level) {
     co_await GameRes::Preload(LevelTemplates(config));
+    if (auto* res = gameObject()->GetComponent<DravelinMatRes>())
+        co_await res->LoadMatRes(LevelColors(config), Services().IsExamMode());
     StartLevel(config, fileName, level);
 }
 
@@ -118,18 +153,6 @@ void DravelinGame::StartLevel(const LevelConfig& config, const std::string& file
     fileName_ = fileName;
     Services().ReportStartLevel(level);
     board_ = std::make_unique<BoardGame>(config, fileName);
-    // Every colour the level can show, so no material is made mid-play.
-    std::vector<GameColor> colors;
-    for (const auto& e : config.exits) {
-        colors.push_back(e.color);
-        // Colours a door turns to during play: its list, or a loop door's second colour.
-        colors.insert(colors.end(), e.changeColors.begin(), e.changeColors.end());
-        if (e.propType == LevelExitProp::LoopDoor) colors.push_back(GameColor(e.propValue));
-    }
-    for (const auto& b : board_->Data().Boxes) colors.push_back(b->Color());
-    for (GameColor c : board_->Data().GetSceneBoxesColor(true)) colors.push_back(c);
-    colors.push_back(GameColor::GRAY);
-    res_->LoadMatRes(colors);
     scene_->Init(*board_, *res_);
     BuildObjects();
     BuildPropObjects();

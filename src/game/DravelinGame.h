@@ -38,7 +38,11 @@ class DravelinGame : public eng::Component, public IBoardView {
     static void Describe(eng::ComponentFields&) {}
     // The template aliases a level needs preloaded.
     static std::vector<std::string> LevelTemplates(const LevelConfig& config);
-    // Preloads the templates, then StartLevel.
+    // Every colour the level can show, in first-seen order: doors (with the
+    // colours they turn to), boxes (unbreakable kinds as GRAY) and their
+    // second colours, and GRAY.
+    static std::vector<GameColor> LevelColors(const LevelConfig& config);
+    // Preloads the templates and the colour materials, then StartLevel.
     eng::Routine AsyncStartLevel(LevelConfig config, std::string fileName, int level = 1);
     // Builds and starts a checked level (`level` is the player's level number).
     void StartLevel(const LevelConfig& config, const std::string& fileName, int level = 1);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "assets/ManualCache.h"
+#include "assets/ResCache.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
@@ -61,9 +62,17 @@ const std::map<std::string, std::string>& Aliases() {
     }
     return table;
 }
+
+// The level object's own template is a row of the app's resQueue table, not
+// of the board pieces' resManual.
+const std::string* QueueKey(const std::string& alias) {
+    ResCache* q = ResCache::Instance();
+    return q && q->isTableReady() ? q->Resolve(alias) : nullptr;
+}
 }  // namespace
 
 std::string KeyOf(const std::string& alias) {
+    if (const std::string* key = QueueKey(alias)) return *key;
     if (ManualCache* m = Manual()) {
         try {
             return m->GetResKey(alias);
@@ -80,7 +89,7 @@ eng::Routine Preload(std::vector<std::string> aliases) {
     if (ManualCache* m = Manual()) {
         std::vector<std::string> listed;
         for (const std::string& alias : aliases)
-            if (KeyOf(alias) != alias) listed.push_back(alias);
+            if (!QueueKey(alias) && KeyOf(alias) != alias) listed.push_back(alias);
         co_await m->LoadGameRes(std::move(listed));
         co_return;
     }

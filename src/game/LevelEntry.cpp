@@ -1,5 +1,6 @@
 #include "game/LevelEntry.h"
 
+#include "assets/AssetRefMgrString.h"
 #include "engine/core/GameObject.h"
 #include "game/DravelinGame.h"
 #include "game/GameRes.h"
@@ -30,6 +31,8 @@ bool StartLevelFromFile(const std::string& path, std::string& error) {
     // The level object's own template loads first, then the level's pieces.
     auto* loader = eng::GameObject::Create("LevelLoader");
     auto* host = loader->AddComponent<LevelLoader>();
+    // No boot object here: the level's materials need the cache it would hold.
+    if (!AssetRefMgrString::Instance()) loader->AddComponent<AssetRefMgrString>();
     host->StartRoutine(LevelLoader::Load(config, path));
     return true;
 }

@@ -10,12 +10,16 @@
 #include "engine/core/StrFormat.h"
 #include "game/AppPuzzleServices.h"
 #include "game/DravelinGame.h"
+#include "game/GameRes.h"
 #include "game/boosters/DravelinGamePrepare.h"
 #include "platform/MyPlatformUtils.h"
 
 namespace LevelStart {
 
 void InstallAppHooks() {
+    // Before the boot preloads the level template: its material fields are
+    // read as the game's types declare them.
+    GameRes::RegisterComponents();
     static AppPuzzleServices services;
     PuzzleServices::Install(&services);
     App::sLevelHooks.createLevelObject = [] {

@@ -68,6 +68,8 @@ class PuzzleServices {
     virtual int GetLevel() { return 1; }
     virtual void SetLevel(int /*level*/) {}
     virtual void Save() {}
+    // DontDestroy: a build under review shows the wooden looks.
+    virtual bool IsExamMode() { return false; }
     // LevelMapping and the level_data table
     virtual int TransformToRealLevel(int level) { return level; }
     // The difficulty of the player's level (badges it earns, the HUD's colours).
