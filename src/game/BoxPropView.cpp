@@ -37,6 +37,7 @@ GameColor MarkColor(IBoxProp& prop) {
 
 void BoxPropView::Describe(eng::ComponentFields& f) {
     f.Add("lift", &BoxPropView::lift);
+    f.Add("woodMat", &BoxPropView::woodMat);
 }
 
 void BoxPropView::Init(DravelinBox& box, IBoxProp& prop, DravelinMatRes& res) {

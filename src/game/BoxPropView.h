@@ -5,6 +5,7 @@
 // and pieces with shape -1 that take the box's own shape (curtains, covers).
 // It follows the component's answers; the rules stay in the model.
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tween.h"
 #include "game/model/IBoxProp.h"
@@ -20,6 +21,8 @@ class BoxPropView : public eng::Component {
     const char* TypeName() const override { return "BoxPropView"; }
     static void Describe(eng::ComponentFields& f);
     float lift = 0.02f;  // above the box's top
+    // The body's look while this kind holds the box (the movable crate's wood).
+    eng::MaterialPtr woodMat;
 
     void Init(DravelinBox& box, IBoxProp& prop, DravelinMatRes& res);
     void Refresh();

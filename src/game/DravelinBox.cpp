@@ -11,6 +11,7 @@
 #include "game/model/BoxHide.h"
 
 namespace {
+// A movable crate whose template sets no wood.
 eng::MaterialPtr CrateMaterial() {
     static eng::MaterialPtr m =
         std::make_shared<eng::Material>("Lit", eng::Color::FromHex(0xA0703C));
@@ -64,7 +65,10 @@ void DravelinBox::Init(BoardBox& model, DravelinMatRes& res) {
 
 void DravelinBox::Refresh(DravelinMatRes& res) {
     eng::MaterialPtr body = res.GetBoxColorMat(model_->Color());
-    if (model_->Prop() == LevelBoxProp::MoveWood) body = CrateMaterial();
+    if (model_->Prop() == LevelBoxProp::MoveWood) {
+        BoxPropView* crate = PropView(static_cast<int>(LevelBoxProp::MoveWood));
+        body = crate && crate->woodMat ? crate->woodMat : CrateMaterial();
+    }
     if (auto* ice = model_->FindProp<BoxFrozen>(); ice && !ice->IsRemove())
         body = res.GetFrozenMat();
     if (auto* hide = model_->FindProp<BoxHide>(); hide && !hide->IsRemove()) body = HideMaterial();

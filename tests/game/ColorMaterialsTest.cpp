@@ -247,19 +247,31 @@ TEST_F(ColorMaterials, APlayedLevelsBoxesWearTheLoadedMaterials) {
     }(&ready));
     for (int i = 0; i < 10 && !ready; ++i) engine.Step(1.0 / 60);
     ASSERT_TRUE(ready);
-    DravelinGame* game = DravelinGame::CreateLevelObject();
-    LevelConfig config =
-        LoadLevelFile(std::string(LUMORO_SOURCE_DIR) + "/tests/fixtures/levels/plain.json");
-    ASSERT_TRUE(Run(game, game->AsyncStartLevel(config, "plain")));
-    ASSERT_TRUE(game->HasLevel());
-    auto* res = game->gameObject()->GetComponent<DravelinMatRes>();
-    for (const auto& box : game->Data().Boxes) {
-        DravelinBox* view = game->BoxView(box->Index());
-        ASSERT_TRUE(view && view->Renderer());
-        ASSERT_TRUE(res->GetColorConfig(box->Color()).Box);
-        EXPECT_EQ(view->Renderer()->sharedMaterial(), res->GetColorConfig(box->Color()).Box);
+    // A movable crate is a box of no colour in its template's wood.
+    for (const char* level : {"plain", "kinds/kind_30_move_wood"}) {
+        SCOPED_TRACE(level);
+        DravelinGame* game = DravelinGame::CreateLevelObject();
+        LevelConfig config = LoadLevelFile(std::string(LUMORO_SOURCE_DIR) +
+                                           "/tests/fixtures/levels/" + level + ".json");
+        eng::LogCapture log;
+        ASSERT_TRUE(Run(game, game->AsyncStartLevel(config, level)));
+        ASSERT_TRUE(game->HasLevel());
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+        auto* res = game->gameObject()->GetComponent<DravelinMatRes>();
+        EXPECT_FALSE(res->ResKeys().empty());
+        for (const auto& box : game->Data().Boxes) {
+            DravelinBox* view = game->BoxView(box->Index());
+            ASSERT_TRUE(view && view->Renderer());
+            eng::MaterialPtr body = view->Renderer()->sharedMaterial();
+            ASSERT_TRUE(body);
+            if (box->Prop() == LevelBoxProp::MoveWood)
+                EXPECT_EQ(body->name, "materials/Wood");
+            else
+                EXPECT_EQ(body, res->GetColorConfig(box->Color()).Box);
+        }
+        eng::Engine::Destroy(game->gameObject());
+        engine.Step(1.0 / 60);
     }
-    EXPECT_FALSE(res->ResKeys().empty());
 }
 
 }  // namespace

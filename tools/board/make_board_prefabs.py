@@ -5,12 +5,16 @@ their aliases (print them with --aliases to add to the alias tables).
 The looks are data here so they can be tuned without touching the code: box
 bodies, the box kinds, the door, the door kinds, the colour gate, wall
 pieces, floor covers, the ground, crates and the level object
-"ColorBlockGame"."""
+"ColorBlockGame". It also writes the colour materials the level object names
+(content/materials/*.mat.json): per colour a plain, a glossy box and an arrow
+material, and a wooden pair for review builds; the frozen, outline and crate
+materials."""
 import json
 import os
 import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "prefabs", "game")
+MATERIALS = os.path.join(os.path.dirname(__file__), "..", "..", "content", "materials")
 SHAPES = 31
 
 PALETTE = {  # GameColor RED (100) .. GRAY (110): hues players tell apart
@@ -21,6 +25,55 @@ PALETTE = {  # GameColor RED (100) .. GRAY (110): hues players tell apart
 
 
 RIM = "#8C9BE3"
+WOOD = "#8D6E63"  # the crates' wood, also the stain of the review build's colours
+
+
+def rgb(hex_colour):
+    v = int(hex_colour[1:], 16)
+    return [((v >> 16) & 255) / 255, ((v >> 8) & 255) / 255, (v & 255) / 255]
+
+
+def to_hex(c):
+    return "#%02X%02X%02X" % tuple(max(0, min(255, round(x * 255))) for x in c)
+
+
+def lerp(a, b, t):
+    return [x + (y - x) * t for x, y in zip(a, b)]
+
+
+def lit(colour, **floats):
+    m = {"shader": "Lit", "colors": {"_Color": colour}}
+    if floats:
+        m["floats"] = floats
+    return m
+
+
+def materials():
+    m = {}
+    for name, colour in PALETTE.items():
+        c = rgb(colour)
+        m[name] = lit(colour)
+        m[name + "_Box"] = lit(colour, _Gloss=0.3, _Shininess=18)
+        # Arrows read against their own colour: a deep shade of it on light
+        # colours, near white on dark ones.
+        light = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2]
+        mark = [x * 0.45 for x in c] if light > 0.62 else lerp(c, [1, 1, 1], 0.85)
+        m[name + "_Arrow"] = {"shader": "Unlit", "colors": {"_Color": to_hex(mark)}}
+        stained = to_hex(lerp(c, rgb(WOOD), 0.35))
+        m[name + "_Wood"] = lit(stained)
+        m[name + "_BoxWood"] = lit(stained, _Gloss=0.08, _Shininess=6)
+    m["Frozen"] = lit("#CFEFFF")
+    m["Outline"] = {"shader": "Outline", "colors": {"_OutlineColor": "#FFFFFF"},
+                    "floats": {"_OutlineWidth": 0.06}}
+    m["Wood"] = lit("#A0703C")
+    return m
+
+
+def colour_mat(name):
+    key = "materials/" + name
+    return {"Color": PALETTE[name], "ColorAsset": key, "BoxAsset": key + "_Box",
+            "ArrowAsset": key + "_Arrow", "ColorWoodAsset": key + "_Wood",
+            "BoxWoodAsset": key + "_BoxWood"}
 
 
 def piece(name, **look):
@@ -72,9 +125,10 @@ def label(height=0.5, pos=(0, 0.03, 0), color="#FFFFFF"):
             "components": [{"type": "WorldText", "height": height, "color": color}]}
 
 
-def box_kind(n, children, lift=0.02):
+def box_kind(n, children, lift=0.02, **fields):
     """A box-kind component: its marks sit on the box's top (shape -1 takes the box's shape)."""
-    return {"name": "BoxProp%d" % n, "components": [{"type": "BoxPropView", "lift": lift}],
+    return {"name": "BoxProp%d" % n,
+            "components": [dict({"type": "BoxPropView", "lift": lift}, **fields)],
             "children": children}
 
 
@@ -137,7 +191,7 @@ def box_kinds():
         28: box_kind(28, [piece("cloth", shape=-1, size=[1, 0.05, 1], inset=0.04,
                                 color="#AD1457")]),
         # movable crate: the number of exits it waits for
-        30: box_kind(30, [label(height=0.55, pos=(0, 0.03, 0))]),
+        30: box_kind(30, [label(height=0.55, pos=(0, 0.03, 0))], woodMat="materials/Wood"),
         # clock: the face and the seconds it gives
         31: box_kind(31, [piece("clock", size=[0.5, 0.05, 0.5], center=[0, 0.03, 0],
                                 color="#FFFFFF"),
@@ -155,9 +209,10 @@ def templates():
         "components": [
             {"type": "DravelinGameScene", "cameraEuler": [52, 0, 0], "cameraFov": 36,
              "background": "#2F3B73"},
-            dict({"type": "DravelinMatRes", "FrozenColor": "#CFEFFF"}, **PALETTE),
+            dict({"type": "DravelinMatRes"}, **{n: colour_mat(n) for n in PALETTE},
+                 FrozenMat="materials/Frozen"),
             {"type": "PostEffectOutline", "outlineColorNormal": "#FFFFFF",
-             "outlineColorGray": "#5A5A5A", "outlineWidth": 0.06},
+             "outlineColorGray": "#5A5A5A", "outlineMaterial": "materials/Outline"},
             {"type": "DravelinGame"},
         ],
     }
@@ -166,7 +221,7 @@ def templates():
                           "components": [{"type": "DravelinBox", "bodyHeight": 0.55,
                                           "bodyInset": 0.06}]}
         t["BoxWood%d" % i] = piece("BoxWood%d" % i, shape=i, size=[1, 0.8, 1], inset=0.02,
-                                   color="#8D6E63")
+                                   color=WOOD)
     for n, kind_node in box_kinds().items():
         t["BoxProp%d" % n] = kind_node
     t["BoardExit"] = {"name": "BoardExit", "components": [{"type": "DravelinGameExit"}]}
@@ -237,6 +292,11 @@ def main():
     for alias, node in t.items():
         with open(os.path.join(ROOT, alias + ".prefab.json"), "w") as f:
             json.dump(node, f, indent=2)
+            f.write("\n")
+    os.makedirs(MATERIALS, exist_ok=True)
+    for name, material in materials().items():
+        with open(os.path.join(MATERIALS, name + ".mat.json"), "w") as f:
+            json.dump(material, f, indent=2)
             f.write("\n")
 
 
