@@ -16,19 +16,6 @@ std::vector<DrawQueue*>& Queues() {
     return all;
 }
 
-struct Hash {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    void Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const std::uint8_t*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void Add(const T& v) {
-        Bytes(&v, sizeof v);
-    }
-    void Rect(const SDL_Rect& r) { Add(r.x), Add(r.y), Add(r.w), Add(r.h); }
-};
-
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -174,13 +161,16 @@ void DrawQueue::Run(const Call& c) {
     }
 }
 
+bool DrawQueue::IsState(Kind k) {
+    return k == Kind::Color || k == Kind::Blend || k == Kind::Clip;
+}
+
 // drawsToo false: only the state calls, so what follows starts from the
 // state the left-out draws would have left.
 void DrawQueue::RunRange(size_t from, size_t to, bool drawsToo) {
     for (size_t i = from; i < to; ++i) {
         const Call& c = calls_[i];
-        bool state = c.kind == Kind::Color || c.kind == Kind::Blend || c.kind == Kind::Clip;
-        if (state || drawsToo)
+        if (IsState(c.kind) || drawsToo)
             Run(c);
         else
             ++report_.drawsLeftOut;
@@ -194,25 +184,8 @@ void DrawQueue::RunHeld() {
     calls_.clear();
     vertices_.clear();
     ranEarly_ = true;
-    lastKey_ = 0;
+    last_.clear();
     holding_ = true;
-}
-
-std::uint64_t DrawQueue::Key(size_t from, size_t to) const {
-    Hash h;
-    for (size_t i = from; i < to; ++i) {
-        const Call& c = calls_[i];
-        h.Add(c.kind);
-        h.Add(c.texture);
-        h.Rect(c.a);
-        h.Rect(c.b);
-        h.Add(c.color.r), h.Add(c.color.g), h.Add(c.color.b), h.Add(c.color.a);
-        h.Add(c.mode);
-        h.Add(c.scale);
-        if (c.kind == Kind::Geometry)
-            h.Bytes(vertices_.data() + c.first, c.count * sizeof(SDL_Vertex));
-    }
-    return h.h;
 }
 
 std::vector<SDL_Texture*> DrawQueue::TexturesOf(size_t from, size_t to) const {
@@ -230,13 +203,17 @@ bool DrawQueue::MakeBackdrop(int w, int h) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
         return false;
-    backdrop_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!backdrop_) return false;
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
-    if (DrawTrace* t = DrawTrace::Active(); t && t->Traces(renderer_))
-        t->TargetCreated(backdrop_, w, h);
+    for (SDL_Texture** t : {&scene_, &backdrop_}) {
+        *t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!*t) {
+            DropBackdrop();
+            return false;
+        }
+        SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
+        if (DrawTrace* trace = DrawTrace::Active(); trace && trace->Traces(renderer_))
+            trace->TargetCreated(*t, w, h);
+    }
     backdropW_ = w;
     backdropH_ = h;
     return true;
@@ -244,16 +221,19 @@ bool DrawQueue::MakeBackdrop(int w, int h) {
 
 void DrawQueue::DropBackdrop() {
     ForgetBackdrop();
-    if (!backdrop_) return;
-    if (DrawTrace* t = DrawTrace::Active()) t->TextureDestroyed(backdrop_);
-    SDL_DestroyTexture(backdrop_);
-    backdrop_ = nullptr;
+    for (SDL_Texture** t : {&scene_, &backdrop_}) {
+        if (!*t) continue;
+        if (DrawTrace* trace = DrawTrace::Active()) trace->TextureDestroyed(*t);
+        SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
 }
 
 void DrawQueue::ForgetBackdrop() {
     kept_.clear();
     keptVertices_.clear();
     keptTextures_.clear();
+    sceneKept_ = false;
 }
 
 namespace {
@@ -294,22 +274,60 @@ bool DrawQueue::Same(const Call& a, const SDL_Vertex* va, const Call& b, const S
            (a.kind != Kind::Geometry || SameCall(va, vb, a.count));
 }
 
+void DrawQueue::Apply(const Call& c, State& s) {
+    if (c.kind == Kind::Color) s.color = c.color;
+    if (c.kind == Kind::Blend) s.blend = c.mode;
+    if (c.kind == Kind::Clip) s.clipped = c.mode != 0, s.clip = c.a;
+}
+
+bool DrawQueue::State::operator==(const State& o) const {
+    return color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+           color.a == o.color.a && blend == o.blend && clipped == o.clipped &&
+           (!clipped || SameRect(clip, o.clip));
+}
+
+// Whether `then` (a frame's calls from `thenFrom` on) begins with this
+// frame's calls up to `end`: the same draws from `from` on (those before it
+// are hidden in both; and those before `drawsFrom` are not asked about),
+// each under the same state.
+bool DrawQueue::Matches(const std::vector<Call>& then, const std::vector<SDL_Vertex>& thenVertices,
+                        size_t thenFrom, size_t from, size_t end, size_t drawsFrom) const {
+    if (then.size() < end || thenFrom != from) return false;
+    State a, b;
+    for (size_t i = 0; i < end; ++i) {
+        const Call& x = calls_[i];
+        const Call& y = then[i];
+        if (x.kind != y.kind) return false;
+        if (IsState(x.kind)) {
+            Apply(x, a), Apply(y, b);
+            continue;
+        }
+        if (i < from || i < drawsFrom) continue;
+        if (!(a == b) || !Same(x, vertices_.data() + x.first, y, thenVertices.data() + y.first))
+            return false;
+    }
+    return true;
+}
+
 DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& screen,
                                      SDL_Rect& changed) const {
-    if (kept_.size() != to || keptFrom_ != from) return Change::All;
+    if (keptSceneEnd_ != to || kept_.size() < to || keptFrom_ != from) return Change::All;
     bool any = false;
+    State a, b;
     for (size_t i = 0; i < to; ++i) {
         const Call& now = calls_[i];
         const Call& then = kept_[i];
+        // A different run of calls redraws it all.
+        if (now.kind != then.kind) return Change::All;
+        if (IsState(now.kind)) {
+            Apply(now, a), Apply(then, b);
+            continue;
+        }
+        if (i < from) continue;  // hidden either way
         const SDL_Vertex* vNow = vertices_.data() + now.first;
         const SDL_Vertex* vThen = keptVertices_.data() + then.first;
-        if (Same(now, vNow, then, vThen)) continue;
-        const bool state =
-            now.kind == Kind::Color || now.kind == Kind::Blend || now.kind == Kind::Clip;
-        if (i < from && !state) continue;  // hidden either way
-        // Only draws that moved or changed on a still scene are patched; a
-        // changed state or a different kind of call redraws it all.
-        if (now.kind != then.kind) return Change::All;
+        if (a == b && Same(now, vNow, then, vThen)) continue;
+        // A draw that moved or changed: where it is and where it was.
         switch (now.kind) {
             case Kind::Fill:
                 Grow(changed, any, now.a), Grow(changed, any, then.a);
@@ -335,25 +353,43 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
     return Change::Part;
 }
 
-void DrawQueue::DrawBackdrop(size_t from, size_t to, const SDL_Rect* part) {
+// The scene (the calls before the dim) is kept in its own texture and the
+// dim over a copy of it in the backdrop, which is copied to the screen.
+// `scene`: how much of the scene to draw again (`part` of it, or all, or
+// none); dimSame: the dim is the one kept, so only `part` of the backdrop
+// needs it again.
+void DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene,
+                             const SDL_Rect& part, bool dimSame) {
     // A switch of target drops the clip and the switch back restores an
     // older one: the state is set again after each.
     const int leftOut = report_.drawsLeftOut;
-    draw::now::SetTarget(renderer_, backdrop_);
-    if (!part) {
+    const SDL_Rect whole{0, 0, backdropW_, backdropH_};
+    if (scene == Redraw::All) {
+        draw::now::SetTarget(renderer_, scene_);
         RunRange(0, from, false);
-        RunRange(from, to, true);
+        RunRange(from, sceneEnd, true);
+    } else if (scene == Redraw::Part) {
+        draw::now::SetTarget(renderer_, scene_);
+        RunClipped(0, sceneEnd, from, part);
+    }
+    draw::now::SetTarget(renderer_, backdrop_);
+    if (scene == Redraw::Part && dimSame) {
+        draw::now::Copy(renderer_, scene_, part, part);
+        RunClipped(0, to, sceneEnd, part);
     } else {
-        RunClipped(0, to, from, *part);
+        draw::now::Copy(renderer_, scene_, whole, whole);
+        RunRange(0, sceneEnd, false);
+        RunRange(sceneEnd, to, true);
     }
     draw::now::SetTarget(renderer_, nullptr);
     RunRange(0, to, false);
     report_.drawsLeftOut = leftOut;
-    const SDL_Rect whole{0, 0, backdropW_, backdropH_};
     draw::now::Copy(renderer_, backdrop_, whole, whole);
     kept_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(to));
     keptVertices_ = vertices_;
     keptFrom_ = from;
+    keptSceneEnd_ = sceneEnd;
+    sceneKept_ = true;
     keptTextures_ = TexturesOf(from, to);
 }
 
@@ -398,10 +434,9 @@ void DrawQueue::RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_R
 
 void DrawQueue::Forget(SDL_Texture* texture) {
     if (std::binary_search(keptTextures_.begin(), keptTextures_.end(), texture)) ForgetBackdrop();
-    if (std::binary_search(lastTextures_.begin(), lastTextures_.end(), texture)) {
-        lastKey_ = 0;
-        lastTextures_.clear();
-    }
+    if (std::any_of(last_.begin(), last_.end(),
+                    [texture](const Call& c) { return c.texture == texture; }))
+        last_.clear();
     if (holding_ && std::any_of(calls_.begin(), calls_.end(),
                                 [texture](const Call& c) { return c.texture == texture; }))
         RunHeld();
@@ -464,33 +499,44 @@ void DrawQueue::End() {
     RunRange(0, from, false);
     if (dim == kNone || !keepBackdrop_) {
         RunRange(from, calls_.size(), true);
-        lastKey_ = 0;
         if (dim == kNone) DropBackdrop();
     } else {
         const size_t to = dim + 1;
-        const std::uint64_t key = Key(from, to) ^ (static_cast<std::uint64_t>(w) << 32 | h);
+        // The scene ends before the state calls that set up the dim.
+        size_t scene = dim;
+        while (scene > from && IsState(calls_[scene - 1].kind)) --scene;
         SDL_Rect changed{};
-        const Change change = backdrop_ && backdropW_ == w && backdropH_ == h
-                                  ? Compare(from, to, screen, changed)
-                                  : Change::All;
-        if (change == Change::None) {
+        const bool kept = backdrop_ && sceneKept_ && backdropW_ == w && backdropH_ == h;
+        const Change change = kept ? Compare(from, scene, screen, changed) : Change::All;
+        const bool dimSame =
+            kept && kept_.size() == to && Matches(kept_, keptVertices_, keptFrom_, from, to, scene);
+        if (change == Change::None && dimSame) {
             RunRange(from, to, false);
             draw::now::Copy(renderer_, backdrop_, screen, screen);
             report_.backdropReused = true;
-        } else if (change == Change::Part) {
-            DrawBackdrop(from, to, &changed);
-            report_.backdropPatched = changed;
-        } else if (key == lastKey_ && MakeBackdrop(w, h)) {
-            // The same as last frame: still, so worth keeping.
-            DrawBackdrop(from, to, nullptr);
+        } else if (change != Change::All) {
+            // A small change under the dim, or a dim that changes (fades in)
+            // over the kept scene, or both.
+            RunRange(from, scene, false);
+            DrawBackdrop(from, scene, to, change == Change::Part ? Redraw::Part : Redraw::None,
+                         changed, dimSame);
+            if (change == Change::Part) report_.backdropPatched = changed;
+            report_.sceneReused = !dimSame;
+        } else if (Matches(last_, lastVertices_, lastFrom_, from, scene) && MakeBackdrop(w, h)) {
+            // The same scene as last frame (a dim that comes over it, or a
+            // frame that repeats): still, so worth keeping.
+            DrawBackdrop(from, scene, to, Redraw::All, screen, false);
             report_.backdropDrawn = true;
         } else {
             RunRange(from, to, true);
         }
-        lastKey_ = key;
-        lastTextures_ = TexturesOf(from, to);
         RunRange(to, calls_.size(), true);
     }
+    // The next frame's scene is matched against this one.
+    last_.swap(calls_);
+    lastVertices_.swap(vertices_);
+    lastFrom_ = from;
+    if (ranEarly_ || !keepBackdrop_) last_.clear();
     calls_.clear();
     vertices_.clear();
 }

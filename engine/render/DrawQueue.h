@@ -7,7 +7,8 @@
 //   a pop-up) is, while it stays the same from one frame to the next, drawn
 //   once into a texture of the screen's size and copied from there: a still
 //   scene under a dim costs one opaque copy a frame instead of the scene and
-//   a blended full-screen fill.
+//   a blended full-screen fill. A small change under the dim redraws only
+//   around it; a dim that fades over a still scene redraws only the dim.
 // The pixels are those the calls would have drawn one by one. Textures are
 // never changed in place, so a call is the same when its texture, mods,
 // rects and state are; a texture let go of forgets what was kept from it.
@@ -58,6 +59,7 @@ class DrawQueue {
         bool backdropDrawn = false;   // drawn whole into the kept texture this frame
         bool backdropReused = false;  // copied from it without drawing
         SDL_Rect backdropPatched{};   // the part of it drawn again (a small change)
+        bool sceneReused = false;     // only the dim changed: drawn over the kept scene
     };
     const Report& lastFrame() const { return report_; }
 
@@ -77,12 +79,25 @@ class DrawQueue {
     enum class Change { None, Part, All };
     static bool Same(const Call& a, const SDL_Vertex* va, const Call& b, const SDL_Vertex* vb);
     Change Compare(size_t from, size_t to, const SDL_Rect& screen, SDL_Rect& changed) const;
-    void DrawBackdrop(size_t from, size_t to, const SDL_Rect* part);
+    static bool IsState(Kind k);
+    // The draw state a call runs under.
+    struct State {
+        SDL_Color color{};
+        std::uint32_t blend = 0;
+        bool clipped = false;
+        SDL_Rect clip{};
+        bool operator==(const State& o) const;
+    };
+    static void Apply(const Call& c, State& s);
+    enum class Redraw { None, Part, All };
+    void DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene, const SDL_Rect& part,
+                      bool dimSame);
     void RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_Rect& part);
     void ForgetBackdrop();
     void Run(const Call& c);
     void RunRange(size_t from, size_t to, bool drawsToo);
-    std::uint64_t Key(size_t from, size_t to) const;
+    bool Matches(const std::vector<Call>& then, const std::vector<SDL_Vertex>& thenVertices,
+                 size_t thenFrom, size_t from, size_t end, size_t drawsFrom = 0) const;
     std::vector<SDL_Texture*> TexturesOf(size_t from, size_t to) const;
     bool MakeBackdrop(int w, int h);
     void DropBackdrop();
@@ -95,15 +110,21 @@ class DrawQueue {
     bool ranEarly_ = false;  // part of this frame already ran
     std::vector<Call> calls_;
     std::vector<SDL_Vertex> vertices_;
-    // The backdrop kept and the calls it was drawn from; the last frame's
-    // backdrop (drawn into the texture once it repeats).
+    // The backdrop kept and the calls it was drawn from; the scene under its
+    // dim, kept apart so a dim that fades redraws only the dim; the last
+    // frame's backdrop and scene (kept once they repeat).
     SDL_Texture* backdrop_ = nullptr;
+    SDL_Texture* scene_ = nullptr;
+    bool sceneKept_ = false;  // scene_ holds kept_ up to keptSceneEnd_
+    size_t keptSceneEnd_ = 0;
     int backdropW_ = 0, backdropH_ = 0;
     std::vector<Call> kept_;
     std::vector<SDL_Vertex> keptVertices_;
     size_t keptFrom_ = 0;
-    std::uint64_t lastKey_ = 0;
-    std::vector<SDL_Texture*> keptTextures_, lastTextures_;
+    std::vector<SDL_Texture*> keptTextures_;
+    std::vector<Call> last_;  // the frame before, to see what stayed still
+    std::vector<SDL_Vertex> lastVertices_;
+    size_t lastFrom_ = 0;
     Report report_;
 };
 

@@ -45,6 +45,7 @@ class DrawQueueTest : public EngineTest {
     float underX = 30;
     float fillTop = 20;  // of the opaque fill under the dim
     bool dim = true;
+    float dimAlpha = 0.6f;
     bool dimClipped = false;  // cut a pixel short of the screen: no dim
     bool cover = false;       // an opaque fill of the whole screen under the top picture
     Color tint = Color(1, 1, 1, 1);
@@ -80,7 +81,7 @@ class DrawQueueTest : public EngineTest {
         if (dim) {
             if (dimClipped) p.PushClip({0, 0}, {kW - 1, kH});
             quad(0, 0, kW, kH, q);
-            p.Fill(q, Color(0.05f, 0.1f, 0.2f, 0.6f));
+            p.Fill(q, Color(0.05f, 0.1f, 0.2f, dimAlpha));
             if (dimClipped) p.PopClip();
         }
         if (cover) {
@@ -113,12 +114,13 @@ bool Patched(const eng::DrawQueue::Report& r) {
     return r.backdropPatched.w > 0 && r.backdropPatched.h > 0;
 }
 
-enum class Backdrop { Straight, Drawn, Reused, Patched };
+enum class Backdrop { Straight, Drawn, Reused, Patched, Redimmed };
 
 Backdrop Of(const eng::DrawQueue::Report& r) {
     if (r.backdropDrawn) return Backdrop::Drawn;
     if (r.backdropReused) return Backdrop::Reused;
     if (Patched(r)) return Backdrop::Patched;
+    if (r.sceneReused) return Backdrop::Redimmed;
     return Backdrop::Straight;
 }
 
@@ -132,17 +134,20 @@ const char* Name(Backdrop b) {
             return "reused";
         case Backdrop::Patched:
             return "patched";
+        case Backdrop::Redimmed:
+            return "the dim drawn again over the kept scene";
     }
     return "?";
 }
 
 }  // namespace
 
-// The scene under a dim is drawn straight the first time, kept once it
-// repeats, then copied; the picture over the dim may change meanwhile. A
-// small change under the dim redraws only around it; a change of most of
-// the scene, or a texture let go of, redraws it whole; a fill a pixel short of
-// the screen is no dim.
+// The scene under a dim is kept once it repeats (a dim that comes over the
+// scene of the frame before keeps it at once), then copied; the picture over
+// the dim may change meanwhile, and a dim that changes is drawn again over
+// the kept scene. A small change under the dim redraws only around it; a
+// change of most of the scene, or a texture let go of, redraws it whole; a
+// fill a pixel short of the screen is no dim.
 TEST_F(DrawQueueTest, TheSceneUnderADimIsKeptWhileItStaysTheSame) {
     struct Step {
         const char* what;
@@ -151,14 +156,25 @@ TEST_F(DrawQueueTest, TheSceneUnderADimIsKeptWhileItStaysTheSame) {
         int patchAtMost = kW;  // pixels a side of the part drawn again
     };
     const std::vector<Step> steps = {
-        {"first frame", [](DrawQueueTest&) {}, Backdrop::Straight},
-        {"the same again", [](DrawQueueTest&) {}, Backdrop::Drawn},
+        {"no dim yet", [](DrawQueueTest& t) { t.dim = false; }, Backdrop::Straight},
+        {"a dim comes over the same scene", [](DrawQueueTest& t) { t.dim = true; },
+         Backdrop::Drawn},
         {"the tint over the dim changes",
          [](DrawQueueTest& t) { t.tint = Color(1, .5f, .2f, .7f); }, Backdrop::Reused},
+        {"the dim darkens", [](DrawQueueTest& t) { t.dimAlpha = 0.7f; }, Backdrop::Redimmed},
+        {"and stays", [](DrawQueueTest&) {}, Backdrop::Reused},
         // Around the 16 px picture and where it was, 3 px away (and a pixel).
         {"a picture under the dim moves", [](DrawQueueTest& t) { t.underX = 33; },
          Backdrop::Patched, 20},
         {"still again", [](DrawQueueTest&) {}, Backdrop::Reused},
+        {"the dim lightens", [](DrawQueueTest& t) { t.dimAlpha = 0.5f; }, Backdrop::Redimmed},
+        {"the picture moves back as the dim darkens",
+         [](DrawQueueTest& t) {
+             t.underX = 30;
+             t.dimAlpha = 0.6f;
+         },
+         Backdrop::Patched, 20},
+        {"still once more", [](DrawQueueTest&) {}, Backdrop::Reused},
         {"the box changes colour",
          [](DrawQueueTest& t) { t.boxMaterial->SetColor("_Color", Color(0.2f, 0.4f, 0.9f)); },
          Backdrop::Patched},
