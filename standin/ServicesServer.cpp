@@ -15,6 +15,11 @@ ServicesServer::ServicesServer(Services& services)
     server_->set_payload_max_length(kMaxBodyBytes);
     // A stop waits for idle keep-alive connections at most this long.
     server_->set_keep_alive_timeout(1);
+    // A reply goes out at once: headers and body leave in two writes, and
+    // with Nagle and delayed ACK the body waits tens of milliseconds for
+    // the first write's ACK. (The library's default is compiled into the
+    // shared cpp-httplib, so a compile definition here does not reach it.)
+    server_->set_tcp_nodelay(true);
     auto serve = [this](const httplib::Request& req, httplib::Response& res) {
         Request r;
         r.method = req.method;
