@@ -116,11 +116,19 @@ AssetCatalog::AssetCatalog(std::string contentRoot) : root_(std::move(contentRoo
     RegisterLoader(".mat.json", LoadMaterial);
     RegisterLoader(".wav", [](const std::string& path, const std::string&,
                               std::vector<std::string>&) { return AudioClip::Load(path); });
-    if (Engine::Exists()) system_ = Engine::Get().AddSystem(Phase::Input, [this] { Pump(); });
+    if (Engine::Exists()) {
+        // Once at the start of the frame for what came before it, and in the
+        // settle pass for what the frame's routines ask for.
+        system_ = Engine::Get().AddSystem(Phase::Input, [this] { Pump(); });
+        settleSystem_ = Engine::Get().AddSystem(Phase::Settle, [this] { Pump(); });
+    }
 }
 
 AssetCatalog::~AssetCatalog() {
-    if (system_ && Engine::Exists()) Engine::Get().RemoveSystem(system_);
+    if (system_ && Engine::Exists()) {
+        Engine::Get().RemoveSystem(system_);
+        Engine::Get().RemoveSystem(settleSystem_);
+    }
     if (main_ == this) main_ = nullptr;
 }
 

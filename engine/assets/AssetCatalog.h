@@ -5,8 +5,9 @@
 // exists; a key ending ".png" also finds the ".svg" of the same stem.
 //
 // Requests complete on the main thread, never inside the call: at the next
-// pump, which also serves the loads that completing them asks for. Two requests for one key make
-// one load and get the same object, in request order. A loaded key stays until Release; a key
+// pump (the start of a frame, and the engine's settle pass after the
+// routines), which also serves the loads that completing them asks for. Two requests for one key
+// make one load and get the same object, in request order. A loaded key stays until Release; a key
 // released while loading is handed to its waiting callers and then dropped. An unknown key or a
 // broken file gives null and an error naming the key.
 #include <cstdint>
@@ -30,7 +31,7 @@ class AssetCatalog {
     using Loader = std::function<AssetPtr(const std::string& path, const std::string& key,
                                           std::vector<std::string>& dependencies)>;
 
-    // Registers an Input-phase system that completes requests.
+    // Registers the Input- and Settle-phase systems that complete requests.
     explicit AssetCatalog(std::string contentRoot);
     ~AssetCatalog();
     AssetCatalog(const AssetCatalog&) = delete;
@@ -59,7 +60,7 @@ class AssetCatalog {
     void RegisterLoader(const std::string& extension, Loader loader);
 
     // Completes every request made until now, and the requests their
-    // dependencies and callbacks make (the system calls it once a frame).
+    // dependencies and callbacks make (the systems call it).
     void Pump();
     uint64_t loadsStarted() const { return loadsStarted_; }
     bool busy() const { return !pending_.empty(); }
@@ -82,6 +83,7 @@ class AssetCatalog {
 
     std::string root_;
     Engine::SystemId system_ = 0;
+    Engine::SystemId settleSystem_ = 0;
     std::map<std::string, AssetPtr> loaded_;
     std::vector<std::unique_ptr<Pending>> pending_;
     std::vector<std::pair<std::string, Loader>> loaders_;

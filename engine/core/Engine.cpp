@@ -209,6 +209,7 @@ void Engine::Step(double realDt) {
     routines_.ResumeFramePhase();
     RunSystems(Phase::Tween);
     RunPendingStarts();
+    Settle();
     ForEachLive([](Component* c) { Guarded("LateUpdate", c, [c] { c->LateUpdate(); }); });
     RunSystems(Phase::Render);
 
@@ -221,6 +222,15 @@ void Engine::Step(double realDt) {
     DestroyPending();
     CompactUpdates();
     if (scenes_.HasPendingLoad()) scenes_.ApplyPendingLoad();
+}
+
+void Engine::Settle() {
+    for (int round = 0; round < kSettleRounds; ++round) {
+        RunSystems(Phase::Settle);
+        const bool resumed = routines_.ResumeDone();
+        RunPendingStarts();
+        if (!resumed) break;
+    }
 }
 
 void Engine::RunFor(double seconds, double dt) {

@@ -1,9 +1,13 @@
 #pragma once
 // The main loop. One frame, in order:
 //   Input systems, queued messages, physics steps (0.02 s, accumulated),
-//   Start of new components, Update, routines, Tween systems, LateUpdate,
-//   Render systems, end-of-frame routines and callbacks, deferred
-//   destruction, then a pending scene load.
+//   Start of new components, Update, routines, Tween systems, the settle
+//   pass, LateUpdate, Render systems, end-of-frame routines and callbacks,
+//   deferred destruction, then a pending scene load.
+// The settle pass finishes what this frame asked for and can finish now:
+//   Settle systems (the asset catalog serves its requests), then the
+//   routines whose WaitDone that completed, repeated (a bounded number of
+//   rounds) while routines resume.
 // The game runs it in real time (Run); tests and headless runs step it
 // (Step, RunFor). One Engine exists at a time; Engine::Get() reaches it.
 #include <cstdint>
@@ -21,7 +25,7 @@ namespace eng {
 class Component;
 class GameObject;
 
-enum class Phase { Input, Tween, Render, PostRender };
+enum class Phase { Input, Tween, Settle, Render, PostRender };
 
 class Engine {
   public:
@@ -79,6 +83,8 @@ class Engine {
     void DestroyPending();
     void CompactUpdates();
     void RunSystems(Phase phase);
+    void Settle();
+    static constexpr int kSettleRounds = 16;
     template <class Fn>
     void ForEachLive(Fn fn);
 

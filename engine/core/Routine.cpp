@@ -22,6 +22,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
     if (kind == RoutineWait::Kind::Seconds) w.until = Time::time() + amount;
     if (kind == RoutineWait::Kind::RealSeconds) w.until = Time::unscaledTime() + amount;
     if (kind == RoutineWait::Kind::Until) w.predicate = scheduler.TakePredicate(predicate);
+    w.sameFrame = sameFrame;
     h.promise().wait = std::move(w);
     if (kind == RoutineWait::Kind::Routine) scheduler.AddWaiter(routine, h.promise().id);
 }
@@ -42,6 +43,23 @@ WaitAwaiter WaitUntilStored(std::function<bool()> predicate) {
     uint64_t slot = RoutineScheduler::Current().StorePredicate(std::move(predicate));
     return {RoutineWait::Kind::Until, 0, 0, slot};
 }
+WaitAwaiter WaitDoneStored(std::function<bool()> predicate) {
+    WaitAwaiter wait = WaitUntilStored(std::move(predicate));
+    wait.sameFrame = true;
+    return wait;
+}
+
+bool WaitAwaiter::HoldsNow() const noexcept {
+    RoutineScheduler& scheduler = RoutineScheduler::Current();
+    try {
+        if (!scheduler.PeekPredicate(predicate)) return false;
+    } catch (...) {
+        return false;  // the wait then calls it again and reports the error
+    }
+    scheduler.TakePredicate(predicate);
+    return true;
+}
+
 WaitAwaiter WaitRoutine(RoutineHandle routine) {
     return {RoutineWait::Kind::Routine, 0, routine.id, 0};
 }

@@ -9,8 +9,15 @@
 // A routine starts eagerly: StartRoutine runs it up to its first wait. It is
 // resumed by the engine's routine phase (or at the end of the frame for
 // WaitEndOfFrame) and stops for good when its owner is disabled or destroyed,
-// or when stopped by handle. Any wait other than the end of the frame or a
-// child routine lasts at least until the next frame.
+// or when stopped by handle. Any wait other than the end of the frame, a
+// child routine or WaitDone lasts at least until the next frame.
+//
+// WaitDone waits for a completion, not for a frame: it does not yield when
+// its condition already holds, and otherwise ends in the frame the condition
+// comes true, at the latest in the engine's settle pass after the routines
+// (which also finishes the loads asked for until then). A step that waits on
+// another step's result thus loses no frame to the order in which the two
+// happen to run.
 //
 // GCC 12 miscompiles a temporary with a destructor that lives inside a
 // co_await expression across the suspension (the routine's frame ends up
@@ -45,6 +52,7 @@ struct RoutineWait {
     uint64_t frame = 0;               // frame in which the wait began
     std::function<bool()> predicate;  // Until
     uint64_t routine = 0;             // Routine: id of the routine waited for
+    bool sameFrame = false;           // Until: may end in the frame it began (WaitDone)
 };
 
 class Routine {
@@ -108,9 +116,13 @@ struct WaitAwaiter {
     double amount = 0;       // seconds to wait
     uint64_t routine = 0;    // Routine: the routine waited for
     uint64_t predicate = 0;  // Until: the scheduler's slot of the predicate
-    bool await_ready() const noexcept { return false; }
+    bool sameFrame = false;  // Until: WaitDone
+    bool await_ready() const noexcept { return sameFrame && HoldsNow(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
+
+  private:
+    bool HoldsNow() const noexcept;  // takes the predicate when it holds
 };
 static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
 
@@ -131,6 +143,13 @@ template <class F>
 WaitAwaiter WaitWhile(F&& predicate) {
     static_assert(kSafeInAwait<F>, "name a predicate that owns resources before awaiting it");
     return WaitUntilStored([p = std::forward<F>(predicate)]() mutable { return !p(); });
+}
+// Waits for a completion (see the top of this file): no yield when it holds.
+WaitAwaiter WaitDoneStored(std::function<bool()> predicate);
+template <class F>
+WaitAwaiter WaitDone(F&& predicate) {
+    static_assert(kSafeInAwait<F>, "name a predicate that owns resources before awaiting it");
+    return WaitDoneStored(std::function<bool()>(std::forward<F>(predicate)));
 }
 // Waits for a routine started elsewhere; at once when it already ended.
 WaitAwaiter WaitRoutine(RoutineHandle routine);

@@ -72,6 +72,11 @@ uint64_t RoutineScheduler::StorePredicate(std::function<bool()> predicate) {
     return nextPredicate_;
 }
 
+bool RoutineScheduler::PeekPredicate(uint64_t slot) const {
+    auto it = predicates_.find(slot);
+    return it == predicates_.end() || !it->second || it->second();
+}
+
 std::function<bool()> RoutineScheduler::TakePredicate(uint64_t slot) {
     auto it = predicates_.find(slot);
     if (it == predicates_.end()) return [] { return true; };  // dropped: don't hang
@@ -160,7 +165,10 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFramePhase) const {
     const RoutineWait& w = e.handle.promise().wait;
     using K = RoutineWait::Kind;
     if (w.kind == K::EndOfFrame) return endOfFramePhase;
-    if (endOfFramePhase || Time::frameCount() <= w.frame) return false;
+    if (endOfFramePhase) return false;
+    // A routine already passed over in this frame's pass waits no longer
+    // than the settle pass when it waits for a completion.
+    if (Time::frameCount() <= w.frame && !(w.kind == K::Until && w.sameFrame)) return false;
     switch (w.kind) {
         case K::NextFrame:
             return true;
@@ -193,6 +201,25 @@ void RoutineScheduler::ResumeFramePhase() {
     // what is left now was never awaited.
     predicates_.clear();
     Collect();
+}
+
+bool RoutineScheduler::ResumeDone() {
+    std::vector<Entry*> snapshot;
+    for (auto& e : entries_) {
+        const RoutineWait& w = e->handle.promise().wait;
+        if (!e->dead && w.kind == RoutineWait::Kind::Until && w.sameFrame)
+            snapshot.push_back(e.get());
+    }
+    bool resumed = false;
+    ++depth_;
+    for (Entry* e : snapshot) {
+        if (e->dead || !e->owner.IsAlive() || !Ready(*e, false)) continue;
+        Resume(*e);
+        resumed = true;
+    }
+    --depth_;
+    Collect();
+    return resumed;
 }
 
 void RoutineScheduler::ResumeEndOfFramePhase() {

@@ -29,7 +29,10 @@ class RoutineScheduler {
     bool IsRunning(RoutineHandle routine) const;
     size_t Count() const { return byId_.size(); }
 
-    void ResumeFramePhase();       // everything but end-of-frame waits
+    void ResumeFramePhase();  // everything but end-of-frame waits
+    // WaitDone waits whose condition now holds, begun before this call;
+    // false when none resumed.
+    bool ResumeDone();
     void ResumeEndOfFramePhase();  // WaitEndOfFrame
     void Clear();                  // stops every routine
 
@@ -37,6 +40,8 @@ class RoutineScheduler {
     // that consumes them; one never awaited is dropped after the next pass.
     uint64_t StorePredicate(std::function<bool()> predicate);
     std::function<bool()> TakePredicate(uint64_t slot);
+    // Whether the predicate in a slot holds now (a missing one does).
+    bool PeekPredicate(uint64_t slot) const;
 
     // The scheduler of the running engine (awaiters reach it through here).
     static RoutineScheduler& Current();

@@ -85,6 +85,7 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     Engine* engine = nullptr;
     uint64_t system = 0;
+    uint64_t settleSystem = 0;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
     std::string noProxy = NoProxyList();
 
@@ -183,6 +184,7 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
 HttpClient::~HttpClient() {
     if (impl_->engine && Engine::Exists() && &Engine::Get() == impl_->engine) {
         impl_->engine->RemoveSystem(impl_->system);
+        impl_->engine->RemoveSystem(impl_->settleSystem);
         impl_->engine->SetIdleWaiter(nullptr);
     }
     for (auto& [easy, t] : impl_->transfers) {
@@ -232,6 +234,9 @@ size_t HttpClient::inFlight() const {
 void HttpClient::AttachTo(Engine& engine) {
     impl_->engine = &engine;
     impl_->system = engine.AddSystem(Phase::Input, [this] { Pump(); });
+    // Again after the frame's routines: a request made in this frame leaves
+    // now, not after whatever the rest of the frame costs.
+    impl_->settleSystem = engine.AddSystem(Phase::Settle, [this] { Pump(); });
     engine.SetIdleWaiter([this](double seconds) { IdleFor(seconds); });
 }
 

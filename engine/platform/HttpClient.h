@@ -92,9 +92,9 @@ class HttpClient {
     void Poll(int maxWaitMs);
     size_t inFlight() const;
 
-    // Pumps this client once a frame in the engine's input phase (until the
-    // client or that engine goes away), and moves transfers on while the
-    // engine idles between frames.
+    // Pumps this client in the engine's input phase and its settle pass
+    // (until the client or that engine goes away), and moves transfers on
+    // while the engine idles between frames.
     void AttachTo(Engine& engine);
     // Spends up to `seconds` moving transfers on as their sockets wake.
     void IdleFor(double seconds);

@@ -2,7 +2,11 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 using namespace eng;
 
@@ -107,5 +111,29 @@ TEST_F(CatalogTest, AChainOfLoadsCompletesInOnePump) {
     Frames(1);
     EXPECT_TRUE(panel);
     EXPECT_TRUE(asked);
+    EXPECT_FALSE(catalog.busy());
+}
+
+TEST_F(CatalogTest, ALoadARoutineAsksForFinishesInThatFrame) {
+    // Asked for by a routine in frame 1's pass, served by the settle pass:
+    // the routine goes on in frame 1, with the layout and its sprites.
+    struct Host : Component {};
+    auto* host = GameObject::Create("host")->AddComponent<Host>();
+    AssetPtr got;
+    uint64_t at = 0;
+    host->StartRoutine([](AssetCatalog* c, AssetPtr* out, uint64_t* frame) -> Routine {
+        co_await WaitNextFrame();
+        auto arrived = std::make_shared<bool>(false);
+        c->Load("prefabs/TestPanel", [out, arrived](AssetPtr a) {
+            *out = std::move(a);
+            *arrived = true;
+        });
+        const bool* flag = arrived.get();
+        co_await WaitDone([flag] { return *flag; });
+        *frame = Time::frameCount();
+    }(&catalog, &got, &at));
+    Frames(2);
+    EXPECT_TRUE(got);
+    EXPECT_EQ(at, 1u);
     EXPECT_FALSE(catalog.busy());
 }

@@ -110,6 +110,93 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
     EXPECT_THAT(j.lines, ElementsAre("callback", "opened@2", "end of frame@2"));
 }
 
+// Where a wait's cause completes, and the frame a WaitDone and a WaitUntil
+// waiting for it resume in.
+struct Cause : Component {
+    enum Where { InUpdate, InLateUpdate };
+    Where where = InUpdate;
+    bool* flag = nullptr;
+    uint64_t frame = 0;
+    void Update() override {
+        if (where == InUpdate && Time::frameCount() == frame) *flag = true;
+    }
+    void LateUpdate() override {
+        if (where == InLateUpdate && Time::frameCount() == frame) *flag = true;
+    }
+};
+
+Routine WaitForFlag(Journal* j, const bool* flag, bool done) {
+    auto set = [flag] { return *flag; };
+    if (done)
+        co_await WaitDone(set);
+    else
+        co_await WaitUntil(set);
+    j->Add(At("woke"));
+}
+
+Routine SetFlagAt(bool* flag, uint64_t frame) {
+    while (Time::frameCount() < frame) co_await WaitNextFrame();
+    *flag = true;
+}
+
+TEST(RoutineDoneTest, WaitDoneEndsInTheFrameItsCauseCompletes) {
+    enum class From { AlreadyDone, LaterRoutine, Update, LateUpdate };
+    struct Row {
+        const char* name;
+        From from;
+        const char* untilWakes;
+        const char* doneWakes;
+    };
+    const Row rows[] = {
+        // Already true: a completion does not yield at all.
+        {"already done", From::AlreadyDone, "woke@1", "woke@0"},
+        // Set by a routine that runs after the waiter in frame 2's pass.
+        {"set by a later routine", From::LaterRoutine, "woke@3", "woke@2"},
+        {"set in Update", From::Update, "woke@2", "woke@2"},
+        // After the routines and the settle pass: the next frame for both.
+        {"set in LateUpdate", From::LateUpdate, "woke@3", "woke@3"},
+    };
+    for (const Row& r : rows) {
+        for (bool done : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (done ? " WaitDone" : " WaitUntil"));
+            Journal jr;
+            Engine e;  // a fresh clock for each row
+            auto* h = GameObject::Create("host")->AddComponent<Host>();
+            bool flag = r.from == From::AlreadyDone;
+            h->StartRoutine(WaitForFlag(&jr, &flag, done));
+            if (r.from == From::LaterRoutine) h->StartRoutine(SetFlagAt(&flag, 2));
+            if (r.from == From::Update || r.from == From::LateUpdate) {
+                auto* cause = h->gameObject()->AddComponent<Cause>();
+                cause->where = r.from == From::Update ? Cause::InUpdate : Cause::InLateUpdate;
+                cause->flag = &flag;
+                cause->frame = 2;
+            }
+            for (int i = 0; i < 4; ++i) e.Step(kFrame);
+            EXPECT_THAT(jr.lines, ElementsAre(done ? r.doneWakes : r.untilWakes));
+        }
+    }
+}
+
+TEST(RoutineSettleTest, AChainOfCompletionsEndsInOneFrame) {
+    // Each resumed routine completes the next one's cause, against the
+    // order in which the routines run: the settle pass runs the whole chain
+    // in the frame its first cause completes.
+    Journal j;
+    Engine engine;
+    auto* h = GameObject::Create("host")->AddComponent<Host>();
+    bool flags[4] = {false, false, false, false};
+    for (int i = 3; i >= 1; --i)
+        h->StartRoutine([](Journal* jj, bool* mine, bool* next) -> Routine {
+            auto set = [mine] { return *mine; };
+            co_await WaitDone(set);
+            jj->Add(At("link"));
+            *next = true;
+        }(&j, &flags[i - 1], &flags[i]));
+    h->StartRoutine(SetFlagAt(&flags[0], 1));
+    engine.Step(kFrame);
+    EXPECT_THAT(j.lines, ElementsAre("link@1", "link@1", "link@1"));
+}
+
 TEST(RoutineNestingTest, ParentResumesWithoutLosingAFrame) {
     struct Row {
         int childFrames;
