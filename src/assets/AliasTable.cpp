@@ -35,7 +35,7 @@ eng::Routine AliasTable::Load(std::string path, std::optional<AliasTable>* out) 
     // GCC 12 destroys a closure temporary inside co_await twice: capture
     // only trivially destructible values there.
     const bool* finished = done.get();
-    co_await eng::WaitUntil([finished] { return *finished; });
+    co_await eng::WaitDone([finished] { return *finished; });
     std::string error = "missing";
     if (*text) *out = Parse(**text, error);
     if (!*out) MyLog::Error("===>" + path + " unreadable: " + error);

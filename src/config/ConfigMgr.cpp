@@ -82,14 +82,14 @@ eng::Routine ConfigMgr::AsyncInit() {
     complete = settled_ = 0;
     failedTables.clear();
     for (const Table& t : tables) LoadTable(t);
-    co_await eng::WaitUntil([this] { return settled_ >= total; });
+    co_await eng::WaitDone([this] { return settled_ >= total; });
 }
 
 eng::Routine ConfigMgr::AsyncInitHeadConfig() {
     total = 1;
     complete = settled_ = 0;
     LoadTable({"head_config", &ConfigMgr::ParseHeadConfig});
-    co_await eng::WaitUntil([this] { return settled_ >= total; });
+    co_await eng::WaitDone([this] { return settled_ >= total; });
 }
 
 void ConfigMgr::LoadTable(Table table) {

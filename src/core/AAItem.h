@@ -2,7 +2,8 @@
 // The one waitable result every asynchronous step hands out. The producer
 // completes it with Complete() (payload and flag together); the consumer,
 // inside a routine, does `co_await *item` and then gives it back with
-// ObjCache::Put. Awaiting an item that is already complete does not yield.
+// ObjCache::Put. Awaiting an item that is already complete does not yield,
+// and a wait ends in the frame the item completes (eng::WaitDone).
 #include <any>
 #include <memory>
 #include <vector>
@@ -37,7 +38,7 @@ class AAItem {
     };
     Awaiter operator co_await() const {
         const AAItem* self = this;
-        return Awaiter{self, eng::WaitUntil([self] { return self->isOk; })};
+        return Awaiter{self, eng::WaitDone([self] { return self->isOk; })};
     }
 };
 
@@ -65,6 +66,6 @@ class AAItemList {
     };
     Awaiter operator co_await() const {
         const AAItemList* self = this;
-        return Awaiter{self, eng::WaitUntil([self] { return self->AllOk(); })};
+        return Awaiter{self, eng::WaitDone([self] { return self->AllOk(); })};
     }
 };

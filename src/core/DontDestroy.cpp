@@ -141,7 +141,7 @@ eng::Routine DontDestroy::BootRoutine() {
     if (SoundMgr* sounds = SoundMgr::Instance()) sounds->InitSoundMgr();
     StartLogin();
     KDReport::EnterLoading();
-    co_await eng::WaitUntil([this] { return completeLogin; });
+    co_await eng::WaitDone([this] { return completeLogin; });
     if (withAssets) co_await PreloadHome();
     KDReport::FinishLoading();
     MyPlatformUtils::WXInfo("====> ready to mainScene");
@@ -159,7 +159,7 @@ eng::Routine DontDestroy::LoadTemplate(std::string key, std::shared_ptr<eng::Pre
         *arrived = true;
     });
     auto loaded = [arrived] { return *arrived; };
-    co_await eng::WaitUntil(loaded);
+    co_await eng::WaitDone(loaded);
 }
 
 namespace {

@@ -189,12 +189,11 @@ void DontDestroy::RetryFailedLogin() {
 }
 
 eng::Routine DontDestroy::ConfigWait() {
-    double waited = 0;
-    while (!sOnlineConfigOk && waited <= kConfigWaitSeconds) {
-        co_await eng::WaitNextFrame();
-        waited += eng::Time::deltaTime();
-    }
-    if (tablesReady) co_await eng::WaitUntil(tablesReady);
+    // Each wait ends in the frame its cause arrives, not at the next check.
+    const double until = eng::Time::time() + kConfigWaitSeconds;
+    auto configOrTimeUp = [until] { return sOnlineConfigOk || eng::Time::time() > until; };
+    co_await eng::WaitDone(configOrTimeUp);
+    if (tablesReady) co_await eng::WaitDone(tablesReady);
     if (DataMgr* data = DataMgr::Instance()) data->OnGameDataReady();
     completeLogin = true;
 }

@@ -100,6 +100,21 @@ TEST_F(Boot, AReturningPlayerReachesTheHomePanelFromBoot) {
     EXPECT_TRUE(log.Contains("====> ready to mainScene"));
 }
 
+TEST_F(Boot, TheBootGoesOnInTheFrameTheLoginReplyIsRead) {
+    // The remote config and the tables are in: the frame that reads the
+    // login reply also runs data ready and asks for the main scene, which
+    // loads at its end.
+    engine.scenes().LoadSceneNow(SceneMgr::kFirstScene);
+    Frames(2);
+    ASSERT_TRUE(transport->Reply("kelvaroqe2_wx.json", "{\"preparePropsStartLevelNum\":3}"));
+    SignInAndLogin(4);
+    DontDestroy* boot = DontDestroy::Instance();
+    EXPECT_FALSE(boot->completeLogin);
+    Frames(1);
+    EXPECT_TRUE(boot->completeLogin);
+    EXPECT_EQ(engine.scenes().active().name(), SceneMgr::kMainScene);
+}
+
 TEST_F(Boot, ANewPlayerAtLevelOneGoesStraightIntoLevelOneWithInfiniteEnergy) {
     int started = 0;
     App::sLevelHooks.createLevelObject = [] { return eng::GameObject::Create("Level"); };
