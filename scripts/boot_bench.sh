@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Boot figures, whole processes timed from before exec: a returning player to
-# the home panel and a new player to level 1, headless against the stand-in
-# services on loopback, beside a bare one-frame run of the same binary.
-# Prints min / median / max wall milliseconds over RUNS runs (default 10).
+# the home panel (touchable, its frame drawn) and a new player to level 1 (its
+# frame drawn), headless against the stand-in services on loopback, beside a
+# bare one-frame run of the same binary. Prints min / median / max wall
+# milliseconds over RUNS runs (default 10), and the frames the returning
+# player's boot stepped until the home panel opened.
 set -euo pipefail
 build=${1:-build/release}
 runs=${RUNS:-10}
@@ -20,26 +22,29 @@ ms() {  # ms CMD...: wall milliseconds of one run; fails when the run fails
   echo $(( (end - start) / 1000000 ))
 }
 
-stats() {  # stats LABEL VALUES...: min / median / max
-  local label=$1
-  shift
-  sort -n <<<"$(printf '%s\n' "$@")" | awk -v l="$label" '
+stats() {  # stats LABEL UNIT VALUES...: min / median / max
+  local label=$1 unit=$2
+  shift 2
+  sort -n <<<"$(printf '%s\n' "$@")" | awk -v l="$label" -v u="$unit" '
     { v[NR] = $1 }
-    END { printf "%-34s min %5d  median %5d  max %5d ms  (%d runs)\n", l, v[1], v[int((NR + 1) / 2)], v[NR], NR }'
+    END { printf "%-34s min %5d  median %5d  max %5d %-6s (%d runs)\n", l, v[1], v[int((NR + 1) / 2)], v[NR], u, NR }'
 }
 
 # The returning player's save is made once by a first boot.
 ms "$game" --headless --script "$here/bench/boot/level1.script" --shots "$work/shots" \
   --services "$url" --data "$work/returning" >/dev/null
 
-frame=() home=() fresh=()
+frame=() home=() fresh=() frames=()
 for i in $(seq "$runs"); do
   frame+=("$(ms "$game" --headless --frames 1 --services "$url" --data "$work/frame")")
   home+=("$(ms "$game" --headless --script "$here/bench/boot/home.script" --shots "$work/shots" \
     --services "$url" --data "$work/returning")")
+  frames+=("$(grep -o 'home panel shown [0-9]* ms after start, frame [0-9]*' "$work/last.log" |
+    awk '{ print $NF }' | head -1)")
   fresh+=("$(ms "$game" --headless --script "$here/bench/boot/level1.script" --shots "$work/shots" \
     --services "$url" --data "$work/new$i")")
 done
-stats "one frame (--frames 1)" "${frame[@]}"
-stats "returning player to home panel" "${home[@]}"
-stats "new player to level 1" "${fresh[@]}"
+stats "one frame (--frames 1)" ms "${frame[@]}"
+stats "returning player to home panel" ms "${home[@]}"
+stats "new player to level 1" ms "${fresh[@]}"
+stats "frames until the home panel opens" frames "${frames[@]}"

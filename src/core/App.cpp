@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
+#include "engine/core/Time.h"
 #include "net/MyHttp.h"
 #include "platform/KDReport.h"
 #include "platform/MyPlatformUtils.h"
@@ -91,10 +92,10 @@ void App::OpenHome(From from) {
     if (!ui) return;
     ui->AsyncOpenPanel(
         UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(from), [from](UIPanel* panel) {
-            // The start-up figure: process start to the first home screen.
+            // The start-up figures: process start to the first home screen.
             if (panel && from == From::Boot)
-                MyLog::Info(
-                    eng::StrFormat("===>home panel shown {0} ms after start", SDL_GetTicks64()));
+                MyLog::Info(eng::StrFormat("===>home panel shown {0} ms after start, frame {1}",
+                                           SDL_GetTicks64(), eng::Time::frameCount()));
         });
 }
 
