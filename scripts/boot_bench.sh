@@ -39,12 +39,13 @@ for i in $(seq "$runs"); do
   frame+=("$(ms "$game" --headless --frames 1 --services "$url" --data "$work/frame")")
   home+=("$(ms "$game" --headless --script "$here/bench/boot/home.script" --shots "$work/shots" \
     --services "$url" --data "$work/returning")")
-  frames+=("$(grep -o 'home panel shown [0-9]* ms after start, frame [0-9]*' "$work/last.log" |
-    awk '{ print $NF }' | head -1)")
+  # (a binary older than the frame figure logs none)
+  frames+=($(grep -o 'home panel shown [0-9]* ms after start, frame [0-9]*' "$work/last.log" |
+    awk 'NR == 1 { print $NF }' || true))
   fresh+=("$(ms "$game" --headless --script "$here/bench/boot/level1.script" --shots "$work/shots" \
     --services "$url" --data "$work/new$i")")
 done
 stats "one frame (--frames 1)" ms "${frame[@]}"
 stats "returning player to home panel" ms "${home[@]}"
 stats "new player to level 1" ms "${fresh[@]}"
-stats "frames until the home panel opens" frames "${frames[@]}"
+[ ${#frames[@]} -eq 0 ] || stats "frames until the home panel opens" frames "${frames[@]}"
