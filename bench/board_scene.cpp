@@ -1,21 +1,31 @@
 // Software-render time of one 720 x 1280 frame of the real board scene: a
 // 12 x 12 level with 40 boxes and four doors (bench/levels/board_12x12.json)
-// built from the shipped templates, off-screen.
+// built from the shipped templates, off-screen. Three frames side by side:
+// the board standing still (what was drawn is kept), one box sliding (only
+// it is projected anew) and the camera shaking (every triangle projected and
+// the ground filled anew, as in the first frame of a level).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "game/DravelinBox.h"
 #include "game/DravelinGame.h"
 #include "game/GameRes.h"
 #include "game/LevelEntry.h"
 
 namespace {
 
-void BM_BoardFrame12x12With40Boxes(benchmark::State& state) {
+// Times DrawFrame on the built board; `between` runs before each frame,
+// untimed, with the frame's number.
+void TimeBoardFrames(benchmark::State& state, const std::function<void(int)>& between) {
     eng::Engine engine;
     eng::Display display;
     eng::Display::Options o;
@@ -42,11 +52,43 @@ void BM_BoardFrame12x12With40Boxes(benchmark::State& state) {
         return;
     }
     engine.Step(1.0 / 60);
-    for (auto _ : state) renderer.DrawFrame();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        between(frame++);
+        state.ResumeTiming();
+        renderer.DrawFrame();
+    }
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangleCount());
     eng::Display::SetMain(nullptr);
 }
+
+void BM_BoardFrame12x12With40Boxes(benchmark::State& state) {
+    TimeBoardFrames(state, [](int) {});
+}
 BENCHMARK(BM_BoardFrame12x12With40Boxes)->Unit(benchmark::kMillisecond);
+
+void BM_BoardFrame12x12OneBoxSliding(benchmark::State& state) {
+    TimeBoardFrames(state, [](int frame) {
+        DravelinBox* box = DravelinGame::Instance->BoxView(0);
+        if (!box) return;
+        eng::Vec3 at = box->transform()->position();
+        at.x += frame % 2 ? 0.05f : -0.05f;
+        box->transform()->SetPosition(at);
+    });
+}
+BENCHMARK(BM_BoardFrame12x12OneBoxSliding)->Unit(benchmark::kMillisecond);
+
+void BM_BoardFrame12x12CameraShaking(benchmark::State& state) {
+    TimeBoardFrames(state, [](int frame) {
+        eng::Camera* camera = eng::Camera::main();
+        if (!camera) return;
+        eng::Vec3 at = camera->transform()->position();
+        at.x += frame % 2 ? 0.02f : -0.02f;
+        camera->transform()->SetPosition(at);
+    });
+}
+BENCHMARK(BM_BoardFrame12x12CameraShaking)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

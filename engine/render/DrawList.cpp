@@ -6,25 +6,32 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCalls.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
 DrawList::DrawList(SDL_Renderer* renderer, const Camera& camera, int width, int height,
                    const Lighting& lighting)
-    : renderer_(renderer), camera_(camera), lighting_(lighting) {
-    cameraPosition_ = camera.transform()->position();
-    toView_ = camera.transform()->rotation().Inverse();
+    : renderer_(renderer), camera_(camera) {
     float tanHalf = std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
     float aspect = camera.aspect();
-    halfW_ = width * 0.5f;
-    halfH_ = height * 0.5f;
-    scaleX_ = halfW_ / (tanHalf * aspect);
-    scaleY_ = halfH_ / tanHalf;
-    near_ = camera.nearClipPlane;
+    view_.renderer = renderer;
+    view_.position = camera.transform()->position();
+    view_.toView = camera.transform()->rotation().Inverse();
+    view_.halfW = width * 0.5f;
+    view_.halfH = height * 0.5f;
+    view_.scaleX = view_.halfW / (tanHalf * aspect);
+    view_.scaleY = view_.halfH / tanHalf;
+    view_.near = camera.nearClipPlane;
+    view_.hasFloor = camera.hasFloor;
+    view_.floorY = camera.floorY;
+    view_.lighting = lighting;
 }
 
 float DrawList::ViewDepth(const Vec3& world) const {
-    return (toView_ * (world - cameraPosition_)).z;
+    return (view_.toView * (world - view_.position)).z;
 }
 
 void DrawList::BeginGroup(const Vec3& center, float depthBias) {
@@ -42,11 +49,11 @@ void DrawList::BeginRowGroup(const Vec3& start, const Vec3& step, int count, flo
 }
 
 bool DrawList::Project(const Vec3& world, SDL_FPoint& out, float& depth) const {
-    Vec3 v = toView_ * (world - cameraPosition_);
-    if (v.z < near_) return false;
+    Vec3 v = view_.toView * (world - view_.position);
+    if (v.z < view_.near) return false;
     // Whole pixels keep pictures stable from run to run; y grows downwards.
-    out.x = std::round(halfW_ + v.x / v.z * scaleX_);
-    out.y = std::round(halfH_ - v.y / v.z * scaleY_);
+    out.x = std::round(view_.halfW + v.x / v.z * view_.scaleX);
+    out.y = std::round(view_.halfH - v.y / v.z * view_.scaleY);
     depth = v.z;
     return true;
 }
@@ -54,11 +61,11 @@ bool DrawList::Project(const Vec3& world, SDL_FPoint& out, float& depth) const {
 bool DrawList::AddTriangle(const Vec3 (&world)[3], const Color (&colors)[3], Cull cull,
                            float depthBias, SDL_Texture* texture, const Vec2* uv) {
     Vec3 w[3] = {world[0], world[1], world[2]};
-    if (camera_.hasFloor)
-        for (Vec3& p : w) p.y = std::max(p.y, camera_.floorY);
+    if (view_.hasFloor)
+        for (Vec3& p : w) p.y = std::max(p.y, view_.floorY);
     if (cull != Cull::None) {
         Vec3 n = Vec3::Cross(w[1] - w[0], w[2] - w[0]);
-        bool facing = Vec3::Dot(n, w[0] - cameraPosition_) < 0;
+        bool facing = Vec3::Dot(n, w[0] - view_.position) < 0;
         if (facing != (cull == Cull::Back)) return false;
     }
     if (!grouped_ || rowCount_ == 0)
@@ -163,7 +170,7 @@ bool DrawList::Push(const Vec3 (&w)[3], const Color (&colors)[3], float depthBia
 }
 
 void DrawList::AddBillboard(const Vec3& center, float size, const Color& color) {
-    Quat toWorld = toView_.Inverse();
+    Quat toWorld = view_.toView.Inverse();
     Vec3 r = toWorld * Vec3{size * 0.5f, 0, 0};
     Vec3 u = toWorld * Vec3{0, size * 0.5f, 0};
     Vec3 a = center - r - u, b = center - r + u, c = center + r + u, d = center + r - u;
@@ -172,30 +179,121 @@ void DrawList::AddBillboard(const Vec3& center, float size, const Color& color) 
     AddTriangle({a, c, d}, cs, Cull::None);
 }
 
+void DrawList::Record(size_t mark, Recording& out) const {
+    out.triangles_.assign(triangles_.begin() + static_cast<std::ptrdiff_t>(mark), triangles_.end());
+}
+
+void DrawList::Replay(const Recording& recording) {
+    triangles_.insert(triangles_.end(), recording.triangles_.begin(), recording.triangles_.end());
+}
+
 void DrawList::Draw() {
-    std::stable_sort(triangles_.begin(), triangles_.end(),
-                     [](const Triangle& a, const Triangle& b) {
-                         if (a.queue != b.queue) return a.queue < b.queue;
-                         if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
-                         return a.depth > b.depth;
-                     });
+    // Small keys sort faster than the triangles; the index keeps the order
+    // of equals as they were added.
+    order_.resize(triangles_.size());
+    for (size_t i = 0; i < triangles_.size(); ++i) {
+        const Triangle& t = triangles_[i];
+        order_[i] = {t.queue, t.groupDepth, t.depth, static_cast<uint32_t>(i)};
+    }
+    std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
+    });
+    size_t background = 0;
+    while (background < order_.size() && order_[background].queue == Material::kQueueBackground)
+        ++background;
+    if (backdrop_ && background > 0)
+        DrawBackdrop(background);
+    else
+        background = 0;
+    DrawRange(background, order_.size());
+}
+
+void DrawList::DrawRange(size_t from, size_t to) {
     // Opaque untextured runs go without blending: the same pixels, and the
     // software renderer's blended triangle path costs about twice as much.
     SDL_BlendMode before = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer_, &before);
-    size_t i = 0;
-    while (i < triangles_.size()) {
-        SDL_Texture* texture = triangles_[i].texture;
-        bool opaque = triangles_[i].opaque;
+    size_t i = from;
+    while (i < to) {
+        const Triangle& first = triangles_[order_[i].index];
+        SDL_Texture* texture = first.texture;
+        bool opaque = first.opaque;
         batch_.clear();
-        for (; i < triangles_.size() && triangles_[i].texture == texture &&
-               triangles_[i].opaque == opaque;
-             ++i)
-            batch_.insert(batch_.end(), std::begin(triangles_[i].v), std::end(triangles_[i].v));
+        for (; i < to; ++i) {
+            const Triangle& t = triangles_[order_[i].index];
+            if (t.texture != texture || t.opaque != opaque) break;
+            batch_.insert(batch_.end(), std::begin(t.v), std::end(t.v));
+        }
         draw::SetBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : before);
         draw::Geometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()));
     }
     draw::SetBlendMode(renderer_, before);
+}
+
+void DrawList::DrawOnCleared(Backdrop& backdrop, SDL_Color color) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    backdrop_ = &backdrop;
+    cleared_ = color;
+}
+
+void DrawList::DrawBackdrop(size_t end) {
+    Backdrop& b = *backdrop_;
+    batch_.clear();
+    for (size_t i = 0; i < end; ++i) {
+        const Triangle& t = triangles_[order_[i].index];
+        batch_.insert(batch_.end(), std::begin(t.v), std::end(t.v));
+    }
+    auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& c) {
+        return a.position.x == c.position.x && a.position.y == c.position.y &&
+               a.color.r == c.color.r && a.color.g == c.color.g && a.color.b == c.color.b &&
+               a.color.a == c.color.a && a.tex_coord.x == c.tex_coord.x &&
+               a.tex_coord.y == c.tex_coord.y;
+    };
+    const bool same = b.under_.r == cleared_.r && b.under_.g == cleared_.g &&
+                      b.under_.b == cleared_.b && b.under_.a == cleared_.a &&
+                      std::equal(batch_.begin(), batch_.end(), b.vertices_.begin(),
+                                 b.vertices_.end(), sameVertex);
+    if (same && b.pixels_ && !b.pixels_->empty()) {
+        draw::Copy(renderer_, b.pixels_->sdl(), {0, 0, b.rect_.w, b.rect_.h}, b.rect_);
+        return;
+    }
+    b.pixels_.reset();
+    b.seenTwice_ = same;
+    if (!same) {
+        b.vertices_ = batch_;
+        b.under_ = cleared_;
+    }
+    DrawRange(0, end);
+    if (!b.seenTwice_) return;
+    // Kept: the bounding box of every corner (whole pixels), on the screen.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const SDL_Vertex& v : b.vertices_) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    SDL_Rect rect{std::max(0, static_cast<int>(std::floor(x0))),
+                  std::max(0, static_cast<int>(std::floor(y0))), 0, 0};
+    rect.w = std::min(w, static_cast<int>(std::ceil(x1)) + 1) - rect.x;
+    rect.h = std::min(h, static_cast<int>(std::ceil(y1)) + 1) - rect.y;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return;
+    // The frame's held calls (the clear and the ground) must reach the screen first.
+    if (DrawQueue* q = DrawQueue::For(renderer_)) q->RunHeld();
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                             shot->pitch) == 0) {
+        b.pixels_ = Texture::FromSurface(renderer_, shot);
+        if (b.pixels_) SDL_SetTextureBlendMode(b.pixels_->sdl(), SDL_BLENDMODE_NONE);
+        b.rect_ = rect;
+    }
+    SDL_FreeSurface(shot);
 }
 
 }  // namespace eng

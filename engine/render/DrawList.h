@@ -10,6 +10,7 @@
 // one by one would not. Outside a group each triangle sorts alone.
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,19 +19,77 @@
 namespace eng {
 
 class Camera;
+class Texture;
 
 class DrawList {
+    struct Triangle {
+        SDL_Vertex v[3];
+        int queue;
+        float groupDepth;
+        float depth;
+        SDL_Texture* texture;
+        bool opaque;  // untextured with every corner fully opaque
+    };
+
   public:
     enum class Cull { Back, Front, None };
+
+    // Everything a triangle's pixels and place in the order depend on beyond
+    // what was added: the camera, the screen and the light.
+    struct View {
+        const SDL_Renderer* renderer;
+        Vec3 position;
+        Quat toView;
+        float scaleX, scaleY, halfW, halfH, near;
+        bool hasFloor;
+        float floorY;
+        Lighting lighting;
+        bool operator==(const View&) const = default;
+    };
+    // Triangles kept from one frame to add again in a later one while the
+    // view and what they show are unchanged: nothing is projected or lit.
+    class Recording {
+      public:
+        void Clear() { triangles_.clear(); }
+
+      private:
+        friend class DrawList;
+        std::vector<Triangle> triangles_;
+    };
 
     DrawList(SDL_Renderer* renderer, const Camera& camera, int width, int height,
              const Lighting& lighting);
 
     // The renderer the triangles will be drawn with (textures belong to it).
     SDL_Renderer* renderer() const { return renderer_; }
-    const Lighting& lighting() const { return lighting_; }
+    const Lighting& lighting() const { return view_.lighting; }
     const Camera& camera() const { return camera_; }
-    Vec3 cameraPosition() const { return cameraPosition_; }
+    Vec3 cameraPosition() const { return view_.position; }
+    const View& view() const { return view_; }
+
+    // The background queue's pixels kept from earlier frames. The software
+    // renderer fills a triangle by testing every pixel of its bounding box,
+    // so the ground under everything costs more than the rest of the board;
+    // while its triangles and the cleared screen under them stay the same,
+    // the kept pixels are copied instead. Kept after two equal frames, so a
+    // shaking camera reads nothing back.
+    class Backdrop {
+      private:
+        friend class DrawList;
+        std::vector<SDL_Vertex> vertices_;
+        SDL_Color under_{};
+        SDL_Rect rect_{};
+        std::shared_ptr<Texture> pixels_;
+        bool seenTwice_ = false;
+    };
+    // The screen was just cleared to `color` and nothing is drawn on it yet:
+    // the background queue may come from (and go into) `backdrop`.
+    void DrawOnCleared(Backdrop& backdrop, SDL_Color color);
+
+    // Where the next triangle goes; Record keeps those added since.
+    size_t Mark() const { return triangles_.size(); }
+    void Record(size_t mark, Recording& out) const;
+    void Replay(const Recording& recording);
 
     // World corners and per-corner colours; `depthBias` pushes the triangle
     // back in the draw order. False when culled or behind the near plane.
@@ -65,23 +124,22 @@ class DrawList {
     bool PushInSlots(const Vec3 (&w)[3], const Color (&colors)[3], float depthBias,
                      SDL_Texture* texture, const Vec2* uv);
     float RowAlong(const Vec3& p) const;
+    // Draws the sorted triangles [from, to) in batches.
+    void DrawRange(size_t from, size_t to);
+    // Draws the background queue's triangles [0, end) through the backdrop.
+    void DrawBackdrop(size_t end);
 
-    struct Triangle {
-        SDL_Vertex v[3];
+    // Draw order: queue, then group depth and depth far to near, then the
+    // order added.
+    struct SortKey {
         int queue;
         float groupDepth;
         float depth;
-        SDL_Texture* texture;
-        bool opaque;  // untextured with every corner fully opaque
+        uint32_t index;
     };
     SDL_Renderer* renderer_;
     const Camera& camera_;
-    Lighting lighting_;
-    Vec3 cameraPosition_;
-    Quat toView_;
-    float scaleX_, scaleY_;  // view to pixels at distance 1
-    float halfW_, halfH_;
-    float near_;
+    View view_;  // scaleX, scaleY: view to pixels at distance 1
     int queue_ = 2000;
     bool grouped_ = false;
     float groupDepth_ = 0;
@@ -89,6 +147,9 @@ class DrawList {
     Vec3 rowStart_, rowStep_;
     float groupBias_ = 0;
     std::vector<Triangle> triangles_;
+    std::vector<SortKey> order_;
+    Backdrop* backdrop_ = nullptr;
+    SDL_Color cleared_{};
     std::vector<SDL_Vertex> batch_;
 };
 

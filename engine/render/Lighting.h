@@ -12,6 +12,7 @@ struct Lighting {
     Vec3 direction = Vec3{-0.3f, -1.0f, 0.45f}.Normalized();
     float ambient = 0.45f;
     float diffuse = 0.6f;
+    bool operator==(const Lighting&) const = default;
 
     // Brightness of a surface with this world normal.
     float Intensity(const Vec3& normal) const {

@@ -16,8 +16,15 @@ std::unordered_map<std::string, int>& PropertyIds() {
 
 // The global vectors of the running Engine. Its system list owns them, so
 // they go with it.
+// One count for materials and globals: a stamp is never handed out twice.
+uint64_t NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 struct Globals {
     std::map<int, Vec4> vectors;
+    uint64_t stamp = NextStamp();
     static inline Globals* current = nullptr;
     ~Globals() {
         if (current == this) current = nullptr;
@@ -55,8 +62,14 @@ int Material::queue() const {
     return shader_ == "Ground" ? kQueueBackground : kQueueGeometry;
 }
 
-Material::Material(std::string shader, Color color) : shader_(std::move(shader)) {
+Material::Material(std::string shader, Color color)
+    : shader_(std::move(shader)), stamp_(NextStamp()) {
     SetColor(kColor, color);
+}
+
+void Material::SetShader(std::string shader) {
+    shader_ = std::move(shader);
+    stamp_ = NextStamp();
 }
 
 const Material::Property* Material::Find(int id, Kind kind) const {
@@ -66,6 +79,8 @@ const Material::Property* Material::Find(int id, Kind kind) const {
 }
 
 Material::Property& Material::Slot(int id, Kind kind) {
+    // Every setter writes through here, just after.
+    stamp_ = NextStamp();
     for (auto& p : properties_)
         if (p.id == id) {
             p.kind = kind;
@@ -118,7 +133,15 @@ std::shared_ptr<Texture> Material::GetTexture(int id) const {
 }
 
 void Material::SetGlobalVector(int id, const Vec4& v) {
-    if (Globals* g = CurrentGlobals()) g->vectors[id] = v;
+    if (Globals* g = CurrentGlobals()) {
+        g->vectors[id] = v;
+        g->stamp = NextStamp();
+    }
+}
+
+uint64_t Material::GlobalsStamp() {
+    Globals* g = CurrentGlobals();
+    return g ? g->stamp : 0;
 }
 
 Vec4 Material::GetGlobalVector(int id) {

@@ -15,6 +15,7 @@
 // Every shader reads "_Offset": that many units further from the camera in
 // the draw order, so a back layer stays behind a front one it touches.
 // Materials are also catalog assets (".mat.json", see MaterialLoader.h).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,8 +36,12 @@ class Material : public Asset {
 
     std::string name;
     const std::string& shader() const { return shader_; }
-    void SetShader(std::string shader) { shader_ = std::move(shader); }
+    void SetShader(std::string shader);
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
+    // Changes with every change of the shader or a property (a copy keeps
+    // its source's until it changes): equal stamps mean the same look.
+    // `renderQueue` is not part of it.
+    uint64_t stamp() const { return stamp_; }
 
     // Draw order before depth: lower queues first. 0 means the shader's own
     // (the background queue for "Ground", else geometry).
@@ -90,6 +95,8 @@ class Material : public Asset {
     static Vec4 GetGlobalVector(std::string_view name) {
         return GetGlobalVector(PropertyToID(name));
     }
+    // Changes with every change of a global vector.
+    static uint64_t GlobalsStamp();
 
     static const int kColor;         // "_Color"
     static const int kColor2;        // "_Color2"
@@ -115,6 +122,7 @@ class Material : public Asset {
 
     std::string shader_;
     std::vector<Property> properties_;
+    uint64_t stamp_;
 };
 
 }  // namespace eng

@@ -8,10 +8,40 @@
 
 namespace eng {
 
+namespace {
+uint64_t NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+Mesh::Mesh() : stamp_(NextStamp()) {}
+
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
     vertices_ = std::move(vertices);
     outlineNormals_.clear();
     RecalculateBounds();
+}
+
+void Mesh::SetNormals(std::vector<Vec3> normals) {
+    normals_ = std::move(normals);
+    outlineNormals_.clear();
+    stamp_ = NextStamp();
+}
+
+void Mesh::SetUV(std::vector<Vec2> uv) {
+    uv_ = std::move(uv);
+    stamp_ = NextStamp();
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    colors_ = std::move(colors);
+    stamp_ = NextStamp();
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
+    triangles_ = std::move(triangles);
+    stamp_ = NextStamp();
 }
 
 const std::vector<Vec3>& Mesh::OutlineNormals() const {
@@ -27,6 +57,7 @@ const std::vector<Vec3>& Mesh::OutlineNormals() const {
 }
 
 void Mesh::RecalculateBounds() {
+    stamp_ = NextStamp();
     if (vertices_.empty()) {
         bounds_ = {};
         return;
@@ -36,6 +67,8 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    stamp_ = NextStamp();
+    outlineNormals_.clear();
     normals_.assign(vertices_.size(), Vec3{});
     for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
         uint32_t a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];

@@ -18,7 +18,7 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 class Mesh {
   public:
-    Mesh() = default;
+    Mesh();
 
     std::string name;
 
@@ -33,14 +33,15 @@ class Mesh {
     // hard-edged mesh grows evenly when pushed out along them (outlines).
     const std::vector<Vec3>& OutlineNormals() const;
 
+    // Changes with every change of the mesh (a copy keeps its source's until
+    // it changes): equal stamps mean the same triangles.
+    uint64_t stamp() const { return stamp_; }
+
     void SetVertices(std::vector<Vec3> vertices);
-    void SetNormals(std::vector<Vec3> normals) {
-        normals_ = std::move(normals);
-        outlineNormals_.clear();
-    }
-    void SetUV(std::vector<Vec2> uv) { uv_ = std::move(uv); }
-    void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
-    void SetTriangles(std::vector<uint32_t> triangles) { triangles_ = std::move(triangles); }
+    void SetNormals(std::vector<Vec3> normals);
+    void SetUV(std::vector<Vec2> uv);
+    void SetColors(std::vector<Color> colors);
+    void SetTriangles(std::vector<uint32_t> triangles);
     void RecalculateBounds();
     // Smooth normals from the faces around each vertex.
     void RecalculateNormals();
@@ -62,6 +63,7 @@ class Mesh {
     std::vector<Color> colors_;
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
+    uint64_t stamp_;
     mutable std::vector<Vec3> outlineNormals_;  // made on first use
 };
 

@@ -171,9 +171,57 @@ MaterialPtr MeshRenderer::material() {
     return own_;
 }
 
+namespace {
+// The texture a material shows (its SDL texture may be made again).
+const void* TextureOf(const Material& m) {
+    TexturePtr t = m.GetTexture(Material::kMainTex);
+    return t ? static_cast<const void*>(t->sdl()) : nullptr;
+}
+}  // namespace
+
+bool MeshRenderer::SameAsDrawn(const DrawList& list, const Mat4& world,
+                               const Quat& rotation) const {
+    if (!drawnValid_ || drawnMesh_ != mesh_.get() || drawnMeshStamp_ != mesh_->stamp() ||
+        drawnSlices_ != sortInSlices || drawnRotation_ != rotation ||
+        !std::equal(std::begin(world.m), std::end(world.m), std::begin(drawnWorld_.m)) ||
+        drawnGlobals_ != Material::GlobalsStamp() || drawnSources_.size() != materials_.size() ||
+        !(drawnView_ == list.view()))
+        return false;
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        const Material* m = materials_[i].get();
+        const Source& s = drawnSources_[i];
+        if (s.material != m) return false;
+        if (m && (s.stamp != m->stamp() || s.queue != m->queue() || s.texture != TextureOf(*m)))
+            return false;
+    }
+    return true;
+}
+
+void MeshRenderer::Remember(const DrawList& list, const Mat4& world, const Quat& rotation) const {
+    drawnValid_ = true;
+    drawnView_ = list.view();
+    drawnWorld_ = world;
+    drawnRotation_ = rotation;
+    drawnMesh_ = mesh_.get();
+    drawnMeshStamp_ = mesh_->stamp();
+    drawnGlobals_ = Material::GlobalsStamp();
+    drawnSlices_ = sortInSlices;
+    drawnSources_.clear();
+    for (const MaterialPtr& m : materials_)
+        drawnSources_.push_back(m ? Source{m.get(), m->stamp(), m->queue(), TextureOf(*m)}
+                                  : Source{nullptr, 0, 0, nullptr});
+}
+
 void MeshRenderer::Draw(DrawList& list) const {
     if (!mesh_ || mesh_->vertices().empty()) return;
-    Placement p(transform()->localToWorldMatrix(), transform()->rotation());
+    const Mat4 world = transform()->localToWorldMatrix();
+    const Quat rotation = transform()->rotation();
+    if (SameAsDrawn(list, world, rotation)) {
+        list.Replay(drawn_);
+        return;
+    }
+    const size_t mark = list.Mark();
+    Placement p(world, rotation);
     // The first material's "_Offset" moves the whole mesh back in the order.
     const float offset = !materials_.empty() && materials_.front()
                              ? materials_.front()->GetFloat(Material::kOffset)
@@ -199,6 +247,8 @@ void MeshRenderer::Draw(DrawList& list) const {
         else
             DrawSurface(list, *mesh_, p, *m, shader != "Unlit");
     }
+    list.Record(mark, drawn_);
+    Remember(list, world, rotation);
 }
 
 }  // namespace eng

@@ -1,8 +1,12 @@
 #pragma once
 // Draws a mesh once per material in its list, in list order: a second
 // material (the selection outline, a back layer) draws the same mesh again.
+// While nothing it is drawn from changes (its place, mesh, materials, the
+// camera and the light), a frame adds the triangles of the last one again.
+#include <cstdint>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -36,9 +40,31 @@ class MeshRenderer : public Drawable {
     void Draw(DrawList& list) const override;
 
   private:
+    // What the kept triangles were made from.
+    struct Source {
+        const Material* material;
+        uint64_t stamp;
+        int queue;
+        const void* texture;
+        bool operator==(const Source&) const = default;
+    };
+    bool SameAsDrawn(const DrawList& list, const Mat4& world, const Quat& rotation) const;
+    void Remember(const DrawList& list, const Mat4& world, const Quat& rotation) const;
+
     MeshPtr mesh_;
     std::vector<MaterialPtr> materials_;
     MaterialPtr own_;  // the copy material() handed out
+
+    mutable bool drawnValid_ = false;
+    mutable DrawList::View drawnView_{};
+    mutable Mat4 drawnWorld_;
+    mutable Quat drawnRotation_;
+    mutable const Mesh* drawnMesh_ = nullptr;
+    mutable uint64_t drawnMeshStamp_ = 0;
+    mutable uint64_t drawnGlobals_ = 0;
+    mutable bool drawnSlices_ = false;
+    mutable std::vector<Source> drawnSources_;
+    mutable DrawList::Recording drawn_;
 };
 
 }  // namespace eng

@@ -49,8 +49,11 @@ void Renderer::RequestScreenshot(std::string path, std::function<void(bool)> don
     shots_.push_back({std::move(path), std::move(done)});
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
+void Renderer::DrawCamera(const Camera& camera, bool onCleared) {
     DrawList list(display_.renderer(), camera, display_.width(), display_.height(), lighting_);
+    if (onCleared)
+        list.DrawOnCleared(backdrop_, {Color::Byte(cleared_.r), Color::Byte(cleared_.g),
+                                       Color::Byte(cleared_.b), Color::Byte(cleared_.a)});
     for (const Drawable* d : Drawable::enabled())
         if (d->gameObject()->activeInHierarchy()) {
             list.SetQueue(Material::kQueueGeometry);
@@ -71,8 +74,9 @@ void Renderer::DrawFrame() {
     std::vector<Camera*> cameras = Camera::allCameras();
     auto firstClear = std::find_if(cameras.begin(), cameras.end(),
                                    [](const Camera* c) { return c->clearsScreen; });
-    display_.Clear(firstClear != cameras.end() ? (*firstClear)->backgroundColor : clearColor);
-    for (const Camera* c : cameras) DrawCamera(*c);
+    cleared_ = firstClear != cameras.end() ? (*firstClear)->backgroundColor : clearColor;
+    display_.Clear(cleared_);
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
     // An overlay may remove overlays: walk a copy.
     std::vector<OverlayEntry> overlays = overlays_;
     for (const auto& o : overlays) o.draw(display_);

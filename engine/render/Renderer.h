@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
 
 namespace eng {
@@ -42,7 +43,9 @@ class Renderer {
 
     // Draws one frame now: clear, cameras, overlays (no present).
     void DrawFrame();
-    void DrawCamera(const Camera& camera);
+    // `onCleared`: the screen holds only the clear colour (the first camera
+    // after the clear).
+    void DrawCamera(const Camera& camera, bool onCleared = false);
 
     Lighting& lighting() { return lighting_; }
     // Shown where no camera clears the screen.
@@ -75,6 +78,8 @@ class Renderer {
     bool drawRequested_ = false;
     bool drewThisFrame_ = false;
     size_t lastTriangles_ = 0;
+    Color cleared_;
+    DrawList::Backdrop backdrop_;
     // The engine's systems reach the renderer through this slot, emptied
     // when the renderer goes first.
     std::shared_ptr<Renderer*> slot_;

@@ -128,6 +128,38 @@ TEST_F(DrawTraceTest, ReplayDrawsTheEngineFramesByteForByte) {
     EXPECT_EQ(replay.error(), "");
 }
 
+// A ground behind the box is drawn, then read back and kept, then copied:
+// the replay shows each of those frames as the engine drew it.
+TEST_F(DrawTraceTest, AKeptGroundReplaysAsDrawn) {
+    eng::Material::SetGlobalVector("_LevelSize", {3, 2, 0, 0});
+    auto ground = std::make_shared<eng::Material>("Ground", Color(0.9f, 0.9f, 0.6f));
+    ground->SetColor("_Color2", Color(0.3f, 0.6f, 0.3f));
+    auto* go = eng::GameObject::Create("Ground");
+    go->transform()->SetPosition({0, 0, 2});
+    go->transform()->SetEulerAngles({-90, 0, 0});  // facing the camera
+    go->transform()->SetLocalScale({6, 1, 4});
+    go->AddComponent<eng::MeshRenderer>(eng::Mesh::Plane(), ground);
+    std::vector<Pixels> drawn;
+    for (int frame = 0; frame < 4; ++frame) {
+        renderer->DrawFrame();
+        drawn.push_back(Screen());
+    }
+    EXPECT_NE(drawn[0][kW * 20 + 30], drawn[0][0]);  // the ground shows left of the box
+    texture.reset();
+    eng::DrawTrace::Stop();
+
+    drawreplay::Replay replay;
+    std::string error;
+    ASSERT_TRUE(replay.Open(trace.string(), error)) << error;
+    drawreplay::Frame f;
+    for (size_t frame = 0; frame < drawn.size(); ++frame) {
+        ASSERT_TRUE(replay.Next(f)) << replay.error();
+        EXPECT_TRUE(Replayed(replay.surface()) == drawn[frame]) << "frame " << frame;
+        EXPECT_TRUE(drawn[frame] == drawn[0]) << "frame " << frame;
+    }
+    EXPECT_FALSE(replay.Next(f));
+}
+
 // Measured sections carry their labels; a trace cut short is reported, not
 // replayed as if whole.
 TEST_F(DrawTraceTest, SectionsAreLabelledAndACutTraceIsAnError) {

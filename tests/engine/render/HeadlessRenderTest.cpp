@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/core/EngineFixture.h"
 #include "engine/core/GameObject.h"
@@ -305,4 +309,146 @@ TEST_F(HeadlessRenderTest, ARowGroupCutsTrianglesAtItsSlotBorders) {
     list.BeginRowGroup({-1.5f, 0, 0}, {1, 0, 0}, 3);
     list.AddTriangle(tri, white, eng::DrawList::Cull::None);
     EXPECT_EQ(list.size(), 5u);
+}
+
+namespace {
+
+// A frame after two that drew a red box at the middle, with one thing
+// changed; what a point (the middle unless set) shows then.
+struct FrameChange {
+    const char* name;
+    const char* shader;  // the box's to begin with
+    std::function<void(eng::MeshRenderer&, eng::Camera&, eng::Lighting&)> change;
+    Rgb shown;
+    int x = 100, y = 100;
+};
+
+void PrintTo(const FrameChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadlessRedrawTest : public HeadlessRenderTest,
+                           public testing::WithParamInterface<FrameChange> {};
+
+const FrameChange kFrameChanges[] = {
+    {"MaterialRecoloured",
+     "Unlit",
+     [](eng::MeshRenderer& r, eng::Camera&, eng::Lighting&) {
+         r.sharedMaterial()->SetColor(Color(0, 1, 0));
+     },
+     {0, 255, 0}},
+    {"MaterialSwapped",
+     "Unlit",
+     [](eng::MeshRenderer& r, eng::Camera&, eng::Lighting&) {
+         r.SetSharedMaterial(std::make_shared<Material>("Unlit", Color(0, 0, 1)));
+     },
+     {0, 0, 255}},
+    {"ShaderChanged",
+     "Unlit",
+     [](eng::MeshRenderer& r, eng::Camera&, eng::Lighting&) {
+         r.sharedMaterial()->SetShader("Outline");  // only the shell's white back shows
+     },
+     {255, 255, 255}},
+    {"Moved",
+     "Unlit",
+     [](eng::MeshRenderer& r, eng::Camera&, eng::Lighting&) {
+         r.transform()->SetPosition({3, 0, 0});
+     },
+     {0x10, 0x20, 0x30}},
+    {"MeshRewritten",
+     "Unlit",
+     [](eng::MeshRenderer& r, eng::Camera&, eng::Lighting&) {
+         std::vector<Vec3> v = r.mesh()->vertices();
+         for (Vec3& p : v) p = p + Vec3{3, 0, 0};
+         r.mesh()->SetVertices(std::move(v));
+     },
+     {0x10, 0x20, 0x30}},
+    {"CameraMoved",
+     "Unlit",
+     [](eng::MeshRenderer&, eng::Camera& c, eng::Lighting&) {
+         c.transform()->SetPosition({3, 0, -5});
+     },
+     {0x10, 0x20, 0x30}},
+    {"AnOutlineAdded",
+     "Unlit",
+     [](eng::MeshRenderer& r, eng::Camera&, eng::Lighting&) {
+         auto outline = std::make_shared<Material>("Outline");
+         outline->SetColor("_OutlineColor", Color(1, 1, 0));
+         outline->SetFloat("_OutlineWidth", 0.3f);
+         r.AddMaterial(outline);
+     },
+     {255, 255, 0},
+     100,
+     78},  // just above the front face (rows 81 to 119): the rim
+    {"LightDimmed",
+     "Lit",
+     [](eng::MeshRenderer&, eng::Camera&, eng::Lighting& light) { light.ambient = 0.5f; },
+     {128, 0, 0}},
+};
+
+}  // namespace
+
+// Triangles are kept from frame to frame; whatever they were made from
+// changes, the next frame shows the change.
+TEST_P(HeadlessRedrawTest, ANewFrameShowsWhatChanged) {
+    const FrameChange& c = GetParam();
+    renderer->lighting().ambient = 1;  // lit faces in their own colour
+    renderer->lighting().diffuse = 0;
+    auto* box = AddBox({0, 0, 0}, std::make_shared<Material>(c.shader, Color(1, 0, 0)));
+    renderer->DrawFrame();
+    renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {255, 0, 0});
+    c.change(*box, *cam, renderer->lighting());
+    renderer->DrawFrame();
+    ExpectColor(Pixel(c.x, c.y), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, HeadlessRedrawTest, testing::ValuesIn(kFrameChanges),
+                         [](const testing::TestParamInfo<FrameChange>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// The ground's pixels kept from earlier frames: the same as drawn, under
+// what moves over it, and drawn anew when it or the clear colour changes.
+TEST_F(HeadlessRenderTest, TheKeptGroundShowsAsDrawnUntilItChanges) {
+    eng::MaterialPtr ground = LookDownOnGround();
+    renderer->lighting().ambient = 1;
+    renderer->lighting().diffuse = 0;
+    auto* box = AddBox({-1.5f, 0, 1.5f}, std::make_shared<Material>("Unlit", Color(1, 0, 0)));
+    box->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    auto screen = [&] {
+        std::vector<Uint32> px(200 * 200);
+        SDL_RenderReadPixels(display.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             200 * 4);
+        return px;
+    };
+    renderer->DrawFrame();
+    const std::vector<Uint32> first = screen();
+    // Cells are ~17 px across from (100, 100); the box stands on the far left one.
+    ExpectColor(Pixel(75, 75), {255, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->DrawFrame();
+        EXPECT_TRUE(screen() == first) << "frame " << frame;
+    }
+    box->transform()->SetPosition({10, 0, 10});
+    renderer->DrawFrame();
+    renderer->DrawFrame();
+    const Rgb cell = Pixel(75, 75);
+    EXPECT_TRUE((cell.r == 255 && cell.g == 255) || (cell.r == 0 && cell.g == 0));
+    ground->SetColor(Color(0, 0, 1));
+    ground->SetColor("_Color2", Color(0, 0, 1));
+    renderer->DrawFrame();
+    ExpectColor(Pixel(75, 75), {0, 0, 255});
+
+    // Turned a quarter, the ground is a diamond: the corners of the square
+    // round it are the cleared screen, kept with it.
+    eng::GameObject::FindByName("Ground")->transform()->SetEulerAngles({0, 45, 0});
+    for (int frame = 0; frame < 3; ++frame) renderer->DrawFrame();
+    ExpectColor(Pixel(100, 100), {0, 0, 255});
+    ExpectColor(Pixel(62, 62), {0x10, 0x20, 0x30});
+    cam->backgroundColor = Color(0, 1, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->DrawFrame();
+        ExpectColor(Pixel(62, 62), {0, 255, 0});
+    }
 }
