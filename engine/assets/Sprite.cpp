@@ -8,14 +8,17 @@
 
 #include "engine/assets/RasterPool.h"
 #include "engine/assets/SvgSize.h"
+#include "engine/render/RasterStep.h"
 
 namespace eng {
 
 namespace {
 constexpr size_t kKeptRasters = 6;
-// Sizes a changing draw size (a scale animation) is rasterised at: steps of
-// half an octave of the natural size, drawn scaled down to the asked size.
-constexpr float kStepsPerOctave = 2;
+// A size in motion is drawn from a kept raster up to twice as wide, or
+// slightly narrower (scaled up a little for the frames of a pop's
+// overshoot), before a new step is made.
+constexpr float kMovingLargest = 2.0f;
+constexpr float kMovingSmallest = 0.87f;
 
 int Stepped(float natural, float scale) {
     return std::max(1, static_cast<int>(std::lround(natural * scale)));
@@ -68,8 +71,7 @@ Sprite::Size Sprite::Pick(int w, int h) const {
     // A size not asked for twice in a row is a size in motion: serve it from
     // the step at or above it so an animation rasterises a few times.
     float scale = std::max(w / std::max(size_.x, 1.0f), h / std::max(size_.y, 1.0f));
-    float step =
-        std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerOctave) / kStepsPerOctave);
+    float step = RasterStep(scale);
     return {std::clamp(Stepped(size_.x, step), 1, 4096),
             std::clamp(Stepped(size_.y, step), 1, 4096), true};
 }
@@ -81,6 +83,7 @@ void Sprite::Prepare(SDL_Renderer* renderer, int w, int h) const {
     if (Kept(renderer, w, h)) return;
     const Size at = Pick(w, h);
     if (Kept(renderer, at.w, at.h)) return;
+    if (at.moving && Serving(renderer, w, h)) return;
     for (const Pending& p : pending_)
         if (p.w == at.w && p.h == at.h) return;
     pending_.push_back(
@@ -107,8 +110,10 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     const Size at = Pick(w, h);
     lastMissW_ = w;
     lastMissH_ = h;
-    if (at.moving)
+    if (at.moving) {
         if (TexturePtr kept = Kept(renderer, at.w, at.h)) return kept;
+        if (TexturePtr near = Serving(renderer, w, h)) return near;
+    }
     TexturePtr t;
     if (isVector()) {
         SDL_Surface* s = TakePending(at.w, at.h);
@@ -123,6 +128,21 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     rasters_.push_front({renderer, at.w, at.h, t});
     if (rasters_.size() > kKeptRasters) rasters_.pop_back();
     return t;
+}
+
+TexturePtr Sprite::Serving(SDL_Renderer* renderer, int w, int h) const {
+    // The narrowest kept raster at least as wide as asked, else the widest
+    // one a little narrower.
+    const Raster* best = nullptr;
+    for (const Raster& r : rasters_) {
+        if (r.renderer != renderer || r.texture->empty()) continue;
+        if (r.w > kMovingLargest * w || r.w < kMovingSmallest * w || r.h > kMovingLargest * h ||
+            r.h < kMovingSmallest * h)
+            continue;
+        if (!best || (r.w >= w ? best->w < w || r.w < best->w : best->w < w && r.w > best->w))
+            best = &r;
+    }
+    return best ? Kept(renderer, best->w, best->h) : nullptr;
 }
 
 TexturePtr Sprite::Kept(SDL_Renderer* renderer, int w, int h) const {

@@ -36,7 +36,8 @@ class Sprite : public Asset {
 
     // A texture for drawing at about w x h pixels: vector sprites are
     // rasterised at that size (the last few sizes are kept); a size that
-    // changes from one request to the next is served from a coarser step.
+    // changes from one request to the next is served from a kept raster
+    // near it, else from a coarser step.
     TexturePtr TextureFor(SDL_Renderer* renderer, int w, int h) const;
     // Starts on the raster pool the raster TextureFor(renderer, w, h) would
     // make now, so that call finds it made (or waits only for what is left).
@@ -66,6 +67,8 @@ class Sprite : public Asset {
     // The raster size a request for w x h is served at.
     Size Pick(int w, int h) const;
     TexturePtr Kept(SDL_Renderer* renderer, int w, int h) const;
+    // A kept raster that may draw a size in motion, or null.
+    TexturePtr Serving(SDL_Renderer* renderer, int w, int h) const;
     // The surface of a raster started by Prepare (waits for it), else null.
     SDL_Surface* TakePending(int w, int h) const;
     mutable std::list<Raster> rasters_;

@@ -44,6 +44,31 @@ int ClampSize(int px) {
     return std::clamp(px, 1, 512);
 }
 
+// Layout measures many short runs; past this many the width memo starts over.
+constexpr size_t kMaxWidths = 4096;
+
+std::string WidthKey(std::string_view utf8, int pixelSize, bool bold) {
+    std::string key;
+    key.reserve(utf8.size() + 5);
+    key.push_back(bold ? 'b' : 'r');
+    key.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+    key.append(utf8);
+    return key;
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::string out;
+    SDL_RWops* rw = path.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return out;
+    Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        out.resize(static_cast<size_t>(size));
+        if (SDL_RWread(rw, out.data(), 1, out.size()) != out.size()) out.clear();
+    }
+    SDL_RWclose(rw);
+    return out;
+}
+
 }  // namespace
 
 TextRaster& TextRaster::Shared() {
@@ -61,6 +86,7 @@ void TextRaster::SetFontFile(std::string path, int face) {
     face_ = face;
     resolved_ = true;
     reportedMissing_ = false;
+    reading_ = std::async(std::launch::async, ReadWhole, file_);
 }
 
 const std::string& TextRaster::fontFile() {
@@ -87,13 +113,15 @@ TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
         }
         ttfStarted_ = true;
     }
-    const std::string& file = fontFile();
-    // At 72 dpi a point is a pixel, so sizes are pixel sizes.
-    TTF_Font* font =
-        file.empty() ? nullptr : TTF_OpenFontIndexDPI(file.c_str(), pixelSize, face_, 72, 72);
+    const std::string& bytes = FontBytes();
+    // At 72 dpi a point is a pixel, so sizes are pixel sizes. The font owns
+    // the reader over our bytes and closes it with itself.
+    SDL_RWops* rw =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontIndexDPIRW(rw, 1, pixelSize, face_, 72, 72) : nullptr;
     if (!font) {
         if (!reportedMissing_)
-            Log::Error(std::string("===>font not found: ") + kFamily + " (" + file + ")");
+            Log::Error(std::string("===>font not found: ") + kFamily + " (" + file_ + ")");
         reportedMissing_ = true;
         return nullptr;
     }
@@ -101,6 +129,14 @@ TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts_.emplace(key, font);
     return font;
+}
+
+const std::string& TextRaster::FontBytes() {
+    if (!bytesRead_) {
+        bytesRead_ = true;
+        bytes_ = reading_.valid() ? reading_.get() : ReadWhole(fontFile());
+    }
+    return bytes_;
 }
 
 size_t TextRaster::KeyHash::operator()(const Key& k) const {
@@ -132,6 +168,8 @@ TexturePtr TextRaster::Render(SDL_Renderer* renderer, std::string_view utf8, int
     TexturePtr texture = Texture::FromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
+    // Text in a scale animation is drawn from a larger run, scaled down.
+    SDL_SetTextureScaleMode(texture->sdl(), SDL_ScaleModeLinear);
     lru_.push_front({key, texture});
     cache_.emplace(std::move(key), lru_.begin());
     cachedPixels_ += size_t(texture->width()) * texture->height();
@@ -150,19 +188,28 @@ void TextRaster::Evict() {
 
 int TextRaster::Width(std::string_view utf8, int pixelSize, bool bold) {
     if (utf8.empty()) return 0;
+    pixelSize = ClampSize(pixelSize);
+    std::string key = WidthKey(utf8, pixelSize, bold);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return 0;
     int w = 0, h = 0;
     std::string text(utf8);
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    widths_.emplace(std::move(key), w);
     return w;
 }
 
 int TextRaster::Advance(char32_t codepoint, int pixelSize, bool bold) {
+    pixelSize = ClampSize(pixelSize);
+    const uint64_t key = uint64_t(codepoint) << 16 | uint64_t(pixelSize) << 1 | (bold ? 1u : 0u);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return 0;
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    advances_.emplace(key, advance);
     return advance;
 }
 
@@ -190,9 +237,15 @@ void TextRaster::ClearCache() {
 
 void TextRaster::Shutdown() {
     ClearCache();
+    advances_.clear();
+    widths_.clear();
     if (TTF_WasInit())
         for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
+    // Only now: the fonts read from these bytes until they closed.
+    bytes_.clear();
+    bytesRead_ = false;
+    if (reading_.valid()) reading_.wait();
     if (ttfStarted_ && TTF_WasInit()) TTF_Quit();
     ttfStarted_ = false;
 }

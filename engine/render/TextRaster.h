@@ -3,11 +3,16 @@
 // collection), measured and rendered into textures. A run is one line of
 // UTF-8 at one pixel size, colour and weight; layout (wrapping, rich text,
 // alignment) is the caller's. Rendered runs are cached (least recently used
-// first out) because UI text changes rarely and redraws every frame.
+// first out) because UI text changes rarely and redraws every frame; so are
+// glyph advances and run widths, which layout asks for on every change.
 //
-// The font file comes from SetFontFile, else fontconfig.
+// The font file comes from SetFontFile, else fontconfig. It is read into
+// memory once (from SetFontFile on, beside whatever the caller does next):
+// every pixel size opens its face from there, and glyphs the font engine
+// drops from its small cache come back without touching the disk.
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <list>
 #include <map>
 #include <string>
@@ -74,6 +79,8 @@ class TextRaster {
 
     TTF_Font* Font(int pixelSize, bool bold);
     void Evict();
+    // The font file's bytes, read on first use; empty when it cannot be read.
+    const std::string& FontBytes();
 
     std::string file_;
     int face_ = 0;
@@ -81,6 +88,12 @@ class TextRaster {
     bool ttfStarted_ = false;
     bool reportedMissing_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::string bytes_;
+    bool bytesRead_ = false;
+    std::future<std::string> reading_;  // the file SetFontFile named, being read
+    // Measures by (pixel size, bold, codepoint) and by (text, pixel size, bold).
+    std::unordered_map<uint64_t, int> advances_;
+    std::unordered_map<std::string, int> widths_;
     std::list<Entry> lru_;  // front = most recent
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> cache_;
     size_t cachedPixels_ = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RasterStep.h"
 #include "engine/render/TextRaster.h"
 #include "engine/ui/UIPainter.h"
 
@@ -154,6 +155,12 @@ void Text::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {
     if (text_.empty()) return;
     Vec2 s = PixelScale(world);
     if (s.x <= 0 || s.y <= 0) return;
+    // A scale asked for twice in a row is laid out and rendered exactly; one
+    // in motion is served from a step at or above it, drawn scaled down, so
+    // a popping panel re-lays and re-renders its labels a few times only.
+    const bool moving = paintedScale_ > 0 && s.y != paintedScale_;
+    paintedScale_ = s.y;
+    if (moving) s = s * (RasterStep(s.y) / s.y);
     int maxWidth = horizontal_ == Overflow::Wrap
                        ? std::max(1, static_cast<int>(std::lround(rect.width * s.x)))
                        : 0;

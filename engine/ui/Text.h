@@ -104,6 +104,7 @@ class Text : public Graphic {
     CacheKey cacheKey_;
     TextLayout cache_;
     bool cached_ = false;
+    float paintedScale_ = 0;  // the pixel scale asked for at the last paint
 };
 
 }  // namespace eng

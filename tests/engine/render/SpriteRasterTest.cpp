@@ -50,7 +50,9 @@ TEST_F(SpriteRasterTest, AGrowingSizeRasterisesAtAFewStepsAtOrAboveIt) {
     for (int w = 10; w <= 100; w += 2) {
         TexturePtr t = sprite->TextureFor(display.renderer(), w, w / 2);
         ASSERT_TRUE(t);
-        EXPECT_GE(t->width(), w - 1);
+        // Scaled down from a step, or up a little from the one below.
+        EXPECT_GE(t->width(), 0.87 * w - 1);
+        EXPECT_LE(t->width(), 2 * w + 1);
         made.insert(t.get());
     }
     // 10 to 100 is a bit over three octaves: half-octave steps, not 46 rasters.
@@ -58,6 +60,21 @@ TEST_F(SpriteRasterTest, AGrowingSizeRasterisesAtAFewStepsAtOrAboveIt) {
     // Once the size holds still it is drawn from an exact raster again.
     sprite->TextureFor(display.renderer(), 37, 18);
     EXPECT_NEAR(sprite->TextureFor(display.renderer(), 37, 18)->width(), 37, 1);
+}
+
+TEST_F(SpriteRasterTest, APopAroundAKeptSizeIsDrawnFromThatRaster) {
+    // A panel at rest, then opened again with a pop: from 60 % up past its
+    // size and back. Nothing new is rasterised on the way.
+    TexturePtr rest = sprite->TextureFor(display.renderer(), 100, 50);
+    sprite->TextureFor(display.renderer(), 100, 50);
+    for (int w : {60, 72, 85, 97, 108, 112, 104, 100, 100}) {
+        sprite->Prepare(display.renderer(), w, w / 2);
+        EXPECT_EQ(sprite->preparing(), 0u) << w;
+        EXPECT_EQ(sprite->TextureFor(display.renderer(), w, w / 2), rest) << w;
+    }
+    // Far from any kept raster a size in motion still gets its own step.
+    sprite->TextureFor(display.renderer(), 20, 10);
+    EXPECT_LT(sprite->TextureFor(display.renderer(), 22, 11)->width(), 50);
 }
 
 TEST_F(SpriteRasterTest, TwoSteadySizesInOneFrameBothGetExactRasters) {

@@ -34,6 +34,20 @@ TEST_F(TextRasterTest, FindsTheCjkFaceAndMeasuresRuns) {
     EXPECT_EQ(raster.Width("", 32), 0);
 }
 
+TEST_F(TextRasterTest, RememberedMeasuresGoWithTheFont) {
+    ASSERT_TRUE(raster.Available());
+    const std::string file = raster.fontFile();
+    const int width = raster.Width("开始游戏", 32);
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(raster.Width("开始游戏", 32), width);
+    raster.SetFontFile("/nonexistent/font.ttc");
+    EXPECT_EQ(raster.Width("开始游戏", 32), 0);
+    EXPECT_EQ(raster.Advance(U'开', 32), 0);
+    raster.SetFontFile(file);
+    EXPECT_EQ(raster.Width("开始游戏", 32), width);
+    EXPECT_EQ(raster.Advance(U'开', 32), 32);
+}
+
 TEST_F(TextRasterTest, RendersRunsAndCachesThemByTextSizeColourAndStyle) {
     TexturePtr a = raster.Render(display.renderer(), "关卡 12", 24, Color::White());
     ASSERT_TRUE(a);

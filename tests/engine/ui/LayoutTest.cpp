@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "engine/render/Display.h"
 #include "engine/render/TextRaster.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UIPainter.h"
 
 using namespace eng;
 
@@ -112,6 +114,37 @@ TEST(RichText, WrapsCjkAnywhereButKeepsPunctuationAndWords) {
     int twoWords = TextRaster::Shared().Width("one two", 20) + 2;
     EXPECT_EQ(lines("one two three", twoWords), (std::vector<std::string>{"one two", "three"}));
     EXPECT_EQ(lines("第一行\n第二行", 0), (std::vector<std::string>{"第一行", "第二行"}));
+}
+
+TEST(TextPaint, ALabelInAScaleAnimationIsRenderedAtAFewStepsAndExactlyWhenStill) {
+    Engine engine;
+    Display display;
+    Display::Options o;
+    o.headless = true;
+    o.width = 720;
+    o.height = 1280;
+    ASSERT_TRUE(display.Open(o));
+    TextRaster& raster = TextRaster::Shared();
+    if (!raster.Available()) GTEST_SKIP() << "no font";
+    auto* text = GameObject::Create<RectTransform>("Label")->AddComponent<Text>();
+    text->SetText("闯关成功 Level 12");
+    text->SetFontSize(40);
+    UIPainter painter(display.renderer(), display.height());
+    const Rect rect{-250, -40, 500, 80};
+    auto paintAt = [&](float scale) {
+        text->Paint(painter, Mat4::TRS({360, 640, 0}, Quat{}, {scale, scale, 1}), rect);
+    };
+    raster.ClearCache();
+    for (int i = 0; i <= 30; ++i) paintAt(0.3f + 0.8f * static_cast<float>(i) / 30);
+    // 0.3 to 1.1 is under two octaves: the first size, then half-octave
+    // steps (five of them), not 31 runs.
+    EXPECT_LE(raster.cachedRuns(), 6u);
+    const size_t moving = raster.cachedRuns();
+    paintAt(0.9f);  // still in motion: the step above
+    EXPECT_EQ(raster.cachedRuns(), moving);
+    paintAt(0.9f);  // held still: its own size
+    paintAt(0.9f);
+    EXPECT_EQ(raster.cachedRuns(), moving + 1);
 }
 
 }  // namespace
