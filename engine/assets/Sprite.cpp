@@ -14,11 +14,12 @@ namespace eng {
 
 namespace {
 constexpr size_t kKeptRasters = 6;
-// A size in motion is drawn from a kept raster up to twice as wide, or
-// slightly narrower (scaled up a little for the frames of a pop's
-// overshoot), before a new step is made.
-constexpr float kMovingLargest = 2.0f;
-constexpr float kMovingSmallest = 0.87f;
+
+// Whether a raster of mw x mh may draw a size in motion of w x h.
+bool Serves(int mw, int mh, int w, int h) {
+    return RasterServesMoving(static_cast<float>(mw), static_cast<float>(w)) &&
+           RasterServesMoving(static_cast<float>(mh), static_cast<float>(h));
+}
 
 int Stepped(float natural, float scale) {
     return std::max(1, static_cast<int>(std::lround(natural * scale)));
@@ -81,11 +82,13 @@ void Sprite::Prepare(SDL_Renderer* renderer, int w, int h) const {
     w = std::clamp(w, 0, 4096);
     h = std::clamp(h, 0, 4096);
     if (Kept(renderer, w, h)) return;
+    const bool first = lastMissW_ < 0;
     const Size at = Pick(w, h);
     if (Kept(renderer, at.w, at.h)) return;
     if (at.moving && Serving(renderer, w, h)) return;
     for (const Pending& p : pending_)
-        if (p.w == at.w && p.h == at.h) return;
+        if ((p.w == at.w && p.h == at.h) || ((at.moving || first) && Serves(p.w, p.h, w, h)))
+            return;
     pending_.push_back(
         {at.w, at.h, RasterPool::Shared().Rasterise(svg_, std::max(at.w, 1), std::max(at.h, 1))});
 }
@@ -107,7 +110,8 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     w = std::clamp(w, 0, 4096);
     h = std::clamp(h, 0, 4096);
     if (TexturePtr kept = Kept(renderer, w, h)) return kept;
-    const Size at = Pick(w, h);
+    const bool first = lastMissW_ < 0;
+    Size at = Pick(w, h);
     lastMissW_ = w;
     lastMissH_ = h;
     if (at.moving) {
@@ -117,6 +121,17 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     TexturePtr t;
     if (isVector()) {
         SDL_Surface* s = TakePending(at.w, at.h);
+        // A raster already on its way that can draw this size (a panel's
+        // rest size, started as it opened, for the first frame of its pop)
+        // is waited for rather than a second one made.
+        if (!s && (at.moving || first)) {
+            for (const Pending& p : pending_) {
+                if (!Serves(p.w, p.h, w, h)) continue;
+                at = {p.w, p.h, true};
+                s = TakePending(p.w, p.h);
+                break;
+            }
+        }
         if (!s) s = RasterPool::RasteriseNow(*svg_, std::max(at.w, 1), std::max(at.h, 1));
         t = Texture::FromSurface(renderer, s);
         if (s) SDL_FreeSurface(s);
@@ -136,9 +151,7 @@ TexturePtr Sprite::Serving(SDL_Renderer* renderer, int w, int h) const {
     const Raster* best = nullptr;
     for (const Raster& r : rasters_) {
         if (r.renderer != renderer || r.texture->empty()) continue;
-        if (r.w > kMovingLargest * w || r.w < kMovingSmallest * w || r.h > kMovingLargest * h ||
-            r.h < kMovingSmallest * h)
-            continue;
+        if (!Serves(r.w, r.h, w, h)) continue;
         if (!best || (r.w >= w ? best->w < w || r.w < best->w : best->w < w && r.w > best->w))
             best = &r;
     }

@@ -8,6 +8,13 @@
 
 namespace eng {
 
+// Whether a picture made at `made` may draw a size in motion at `asked`:
+// scaled down from up to twice as large, or up a little (a pop's overshoot
+// past the size it rests at), before a new step is made.
+inline bool RasterServesMoving(float made, float asked) {
+    return made <= 2.0f * asked && made >= 0.87f * asked;
+}
+
 inline float RasterStep(float scale) {
     constexpr float kStepsPerOctave = 2;
     return std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerOctave) /

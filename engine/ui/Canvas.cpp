@@ -9,6 +9,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PrepareRasters.h"
 #include "engine/ui/UIPainter.h"
 
 namespace eng {
@@ -195,6 +196,14 @@ void Canvas::DrawAll(Display& display) {
     // the raster pool first (a new screen's first frame needs dozens).
     for (Canvas* c : all) c->Draw(painter, true);
     for (Canvas* c : all) c->Draw(painter);
+}
+
+void PrepareRasters(GameObject* root) {
+    Display* d = Display::Main();
+    if (!root || !d || !d->IsOpen() || !root->activeInHierarchy()) return;
+    UIPainter painter(d->renderer(), d->height());
+    Mat4 parent = root->parent() ? root->parent()->transform()->localToWorldMatrix() : Mat4{};
+    DrawNode(root, parent, painter, 1, true);
 }
 
 std::optional<Vec2> WorldToScreenThroughMainCamera(const Vec3& world) {

@@ -156,11 +156,17 @@ void Text::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {
     Vec2 s = PixelScale(world);
     if (s.x <= 0 || s.y <= 0) return;
     // A scale asked for twice in a row is laid out and rendered exactly; one
-    // in motion is served from a step at or above it, drawn scaled down, so
-    // a popping panel re-lays and re-renders its labels a few times only.
+    // in motion is drawn scaled from the last layout while that is near
+    // enough, else from a step at or above it, so a popping panel re-lays
+    // and re-renders its labels a couple of times only.
     const bool moving = paintedScale_ > 0 && s.y != paintedScale_;
     paintedScale_ = s.y;
-    if (moving) s = s * (RasterStep(s.y) / s.y);
+    if (moving) {
+        const float at =
+            cached_ && RasterServesMoving(cacheKey_.scale, s.y) ? cacheKey_.scale : RasterStep(s.y);
+        s.x *= at / s.y;
+        s.y = at;
+    }
     int maxWidth = horizontal_ == Overflow::Wrap
                        ? std::max(1, static_cast<int>(std::lround(rect.width * s.x)))
                        : 0;

@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PrepareRasters.h"
 #include "ui/ToastMgr.h"
 #include "ui/UI_LoadingPanel.h"
 
@@ -117,6 +118,8 @@ UIPanel* UIMgr::OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data) {
     instance->transform()->SetLocalPosition({0, 0, 0});
     instance->SetName(key);
     if (auto* rt = dynamic_cast<eng::RectTransform*>(instance->transform())) rt->Stretch();
+    // At rest, before OnShow starts its opening animation.
+    eng::PrepareRasters(instance);
     auto* panel = instance->GetComponent<UIPanel>();
     if (!panel) {
         MyLog::Error("===>OpenPanel " + key + ": its layout has no panel component");

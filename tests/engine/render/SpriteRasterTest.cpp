@@ -77,6 +77,22 @@ TEST_F(SpriteRasterTest, APopAroundAKeptSizeIsDrawnFromThatRaster) {
     EXPECT_LT(sprite->TextureFor(display.renderer(), 22, 11)->width(), 50);
 }
 
+TEST_F(SpriteRasterTest, ARasterStartedAtRestDrawsThePopThatFollows) {
+    // A panel prepared at its rest size as it opens, then drawn shrunk by
+    // its opening animation: the first frame waits for that raster instead
+    // of making a smaller one, and the frames after draw from it too.
+    sprite->Prepare(display.renderer(), 100, 50);
+    TexturePtr t = sprite->TextureFor(display.renderer(), 60, 30);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->width(), 100, 1);
+    EXPECT_EQ(sprite->preparing(), 0u);
+    for (int w : {72, 90, 106, 100, 100}) {
+        sprite->Prepare(display.renderer(), w, w / 2);
+        EXPECT_EQ(sprite->TextureFor(display.renderer(), w, w / 2), t) << w;
+    }
+    EXPECT_EQ(sprite->preparing(), 0u);
+}
+
 TEST_F(SpriteRasterTest, TwoSteadySizesInOneFrameBothGetExactRasters) {
     for (int frame = 0; frame < 3; ++frame) {
         sprite->TextureFor(display.renderer(), 40, 20);
