@@ -1,8 +1,6 @@
 #pragma once
 // Every panel of the game, in declaration order. Each key names its layout
 // (through the resQueue table) and its panel class of the same name.
-#include <vector>
-
 #include "ui/PanelConfig.h"
 
 struct UIConfig {
@@ -117,6 +115,4 @@ struct UIConfig {
     static inline const PanelConfig UI_RaceMatch{"UI_RaceMatch", UILayer::Pop, UIType::Singleton};
     static inline const PanelConfig UI_RacingWin{"UI_RacingWin", UILayer::Pop, UIType::Singleton};
     static inline const PanelConfig UI_RaceHelp{"UI_RaceHelp", UILayer::Pop, UIType::Singleton};
-
-    static const std::vector<const PanelConfig*>& All();
 };
