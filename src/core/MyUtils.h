@@ -36,6 +36,11 @@ class MyUtils {
     };
     static ScreenBox GetScreenBox(const eng::RectTransform& rect, const eng::Canvas& canvas);
 
+    // Shows or hides a layout object that a layout may lack.
+    static void SetActive(eng::GameObject* g, bool active) {
+        if (g) g->SetActive(active);
+    }
+
     // Late callbacks check their screen with this before touching it.
     template <class T>
     static bool IsValid(const eng::Weak<T>& component, bool needActiveInHierarchy) {

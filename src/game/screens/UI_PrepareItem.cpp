@@ -6,6 +6,7 @@
 #include "assets/SpriteMgr.h"
 #include "core/App.h"
 #include "core/MyTimeUtils.h"
+#include "core/MyUtils.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -15,12 +16,6 @@
 #include "ui/PanelData.h"
 #include "ui/UIConfig.h"
 #include "ui/UIMgr.h"
-
-namespace {
-void SetActive(eng::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-}  // namespace
 
 UI_PrepareItem::ItemState UI_PrepareItem::StateFor(bool isTutorial, bool infiniteRunning,
                                                    int count) {
@@ -69,19 +64,19 @@ void UI_PrepareItem::UpdateUI() {
     switch (_itemState) {
         case ItemState::Zero:
             _selected = false;
-            SetActive(_objFinity, true);
-            SetActive(_objInfinite, false);
+            MyUtils::SetActive(_objFinity, true);
+            MyUtils::SetActive(_objInfinite, false);
             sprite(false);
-            SetActive(_objGou, false);
-            SetActive(_objNumInfo, true);
+            MyUtils::SetActive(_objGou, false);
+            MyUtils::SetActive(_objNumInfo, true);
             if (_lbCount) _lbCount->SetText("+");
             break;
         case ItemState::Normal:
-            SetActive(_objFinity, true);
-            SetActive(_objInfinite, false);
+            MyUtils::SetActive(_objFinity, true);
+            MyUtils::SetActive(_objInfinite, false);
             sprite(_selected);
-            SetActive(_objGou, _selected);
-            SetActive(_objNumInfo, !_selected);
+            MyUtils::SetActive(_objGou, _selected);
+            MyUtils::SetActive(_objNumInfo, !_selected);
             if (!_selected && _lbCount) {
                 UserItemMgr* items = UserItemMgr::Instance();
                 int count = items ? items->GetPropCount(static_cast<int>(_rewardID)) : 0;
@@ -90,8 +85,8 @@ void UI_PrepareItem::UpdateUI() {
             break;
         case ItemState::Infinity:
             _selected = true;
-            SetActive(_objInfinite, true);
-            SetActive(_objFinity, false);
+            MyUtils::SetActive(_objInfinite, true);
+            MyUtils::SetActive(_objFinity, false);
             UpdateTimeText();
             sprite(true);
             break;

@@ -3,6 +3,7 @@
 #include "assets/SoundMgr.h"
 #include "assets/SpriteMgr.h"
 #include "core/MyLog.h"
+#include "core/MyUtils.h"
 #include "data/BadgeMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -36,10 +37,6 @@ void BadgeRewardItem::UpdateRewardState() {
                             _vipItem ? badge->IsVipClaimed(id) : badge->IsFreeClaimed(id));
 }
 
-static void SetActive(eng::GameObject* g, bool active) {
-    if (g) g->SetActive(active);
-}
-
 void BadgeRewardItem::UpdateUI() {
     if (!_itemData || !_itemData->config) return;
     const BlockPassConfig& config = *_itemData->config;
@@ -50,7 +47,7 @@ void BadgeRewardItem::UpdateUI() {
         if (_imgIcon && sprites)
             _imgIcon->SetSprite(_vipItem ? sprites->GetVipBox(boxIndex)
                                          : sprites->GetFreeBox(boxIndex));
-        SetActive(_lbCount ? _lbCount->gameObject() : nullptr, false);
+        MyUtils::SetActive(_lbCount ? _lbCount->gameObject() : nullptr, false);
     } else if (!rewards.empty()) {
         if (_imgIcon && sprites) _imgIcon->SetSprite(sprites->GetIconSprite(rewards[0].rewardId));
         if (_lbCount) {
@@ -58,9 +55,9 @@ void BadgeRewardItem::UpdateUI() {
             _lbCount->SetText(SpriteWithText::CountText(rewards[0]));
         }
     }
-    SetActive(_objTick, _rewardState == RewardState::Claimed);
-    SetActive(_objClaim, _rewardState == RewardState::FinishUnClaimed);
-    SetActive(_objLock, _vipItem && _rewardState == RewardState::UnFinish);
+    MyUtils::SetActive(_objTick, _rewardState == RewardState::Claimed);
+    MyUtils::SetActive(_objClaim, _rewardState == RewardState::FinishUnClaimed);
+    MyUtils::SetActive(_objLock, _vipItem && _rewardState == RewardState::UnFinish);
 }
 
 void BadgeRewardItem::Btn_Claim() {

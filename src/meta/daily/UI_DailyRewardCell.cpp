@@ -4,6 +4,7 @@
 
 #include "assets/SoundMgr.h"
 #include "core/MyLog.h"
+#include "core/MyUtils.h"
 #include "data/DataMgr.h"
 #include "data/UserItemMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -29,9 +30,6 @@ int ClaimedCount() {
     return items ? items->info().dailyRewardClaimedCount : 0;
 }
 
-void SetActive(eng::GameObject* g, bool active) {
-    if (g) g->SetActive(active);
-}
 }  // namespace
 
 void UI_DailyRewardCell::Init(UI_DailyReward* panel, int index,
@@ -78,8 +76,8 @@ void UI_DailyRewardCell::OnRefresh() {
     UpdateRewardState();
     if (_stateCtrl) _stateCtrl->SetIndex(static_cast<int>(_rewardState));
     if (_rewardState == RewardState::FinishUnClaimed) {
-        SetActive(_objFreeBtn, _index == 0);
-        SetActive(_objVideoBtn, _index != 0);
+        MyUtils::SetActive(_objFreeBtn, _index == 0);
+        MyUtils::SetActive(_objVideoBtn, _index != 0);
     }
     if (_imgBg) _imgBg->SetSprite(_rewardState == RewardState::UnFinish ? _spDefault : _spCur);
 }

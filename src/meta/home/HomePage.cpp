@@ -11,6 +11,7 @@
 #include "core/MyBehaviourExt.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "core/MyUtils.h"
 #include "core/ObjCache.h"
 #include "core/PrepareInfo.h"
 #include "data/BadgeMgr.h"
@@ -47,10 +48,6 @@ HomePage::PlayRoute HomePage::PlayRouteFor(int level, bool prepareOpen) {
     return prepareOpen ? PlayRoute::Prepare : PlayRoute::Enter;
 }
 
-void HomePage::SetActive(eng::GameObject* g, bool active) {
-    if (g) g->SetActive(active);
-}
-
 void HomePage::Open(const PanelConfig& panel) {
     SoundMgr::Click();
     UIMgr::Instance()->OpenOrTip(panel);
@@ -59,19 +56,19 @@ void HomePage::Open(const PanelConfig& panel) {
 void HomePage::Init(UI_HomePanel* homePanel) {
     int level = DataMgr::GetLevel();
     From from = homePanel->GetFrom();
-    SetActive(_objSavingPotRedPoint, false);
+    MyUtils::SetActive(_objSavingPotRedPoint, false);
     UpdateBg(UserItemMgr::Instance() ? UserItemMgr::Instance()->GetBgIndex() : 0);
     EndlessMgr* endless = EndlessMgr::Instance();
     SavingPotMgr* pot = SavingPotMgr::Instance();
     if (endless) endless->Check();
     if (pot) pot->Check();
-    SetActive(_objSavingPot, pot && pot->activityEnable());
-    SetActive(_objEndless, endless && endless->activityEnable());
+    MyUtils::SetActive(_objSavingPot, pot && pot->activityEnable());
+    MyUtils::SetActive(_objEndless, endless && endless->activityEnable());
     CheckEndlessRedPoint();
-    SetActive(_objTest, false);
-    SetActive(_objRacing, RacingMgr::Instance() && RacingMgr::Instance()->IsOpen());
-    SetActive(_objRacingRedPoint, false);
-    SetActive(_objDailyReward, level >= DontDestroy::onlineConfig().dailyRewardStartLevel);
+    MyUtils::SetActive(_objTest, false);
+    MyUtils::SetActive(_objRacing, RacingMgr::Instance() && RacingMgr::Instance()->IsOpen());
+    MyUtils::SetActive(_objRacingRedPoint, false);
+    MyUtils::SetActive(_objDailyReward, level >= DontDestroy::onlineConfig().dailyRewardStartLevel);
 
     _uiHomePanel = homePanel;
     homePanel->EnableDontTouch();
@@ -81,7 +78,7 @@ void HomePage::Init(UI_HomePanel* homePanel) {
         int realLevel = LevelMapping::TransformToRealLevel(level, 300);
         _uiBtnPlay->Init(level, ConfigMgr::Instance()->GetLevelDataItem(realLevel).difficult);
     }
-    if (MyPlatformUtils::IsEditor()) SetActive(_objTest, true);
+    if (MyPlatformUtils::IsEditor()) MyUtils::SetActive(_objTest, true);
 
     CheckBadgeFlyAnim(homePanel);
     MyBehaviourExt::DelayOneFrameRun(this, [this, from] { CheckSavingPotAnim(from); });
@@ -89,8 +86,8 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     StartRoutine(AsyncCheckPopDialog(from));
 
     bool exam = DontDestroy::Instance() && DontDestroy::Instance()->IsIOSExamMode();
-    SetActive(_objXinYunLiBao, !exam && ShowsXinYunLiBao(level));
-    SetActive(_objZhiZunLiBao, !exam && ShowsZhiZunLiBao(level));
+    MyUtils::SetActive(_objXinYunLiBao, !exam && ShowsXinYunLiBao(level));
+    MyUtils::SetActive(_objZhiZunLiBao, !exam && ShowsZhiZunLiBao(level));
 
     UpdateFirstChargeVisible();
     CheckWeekCardRedPoint();
@@ -134,7 +131,7 @@ void HomePage::CheckRacing(From from) {
     _raceState = racing->Check(from);
     MyLog::Info(eng::StrFormat("===>_raceState:{0}", static_cast<int>(_raceState)));
     CheckRacingAnim(from, _raceState);
-    if (_raceState == NewRaceState::Reset) SetActive(_objRacingRedPoint, true);
+    if (_raceState == NewRaceState::Reset) MyUtils::SetActive(_objRacingRedPoint, true);
 }
 
 PopChainState HomePage::PopSnapshot(From from) const {
@@ -384,51 +381,53 @@ eng::Routine HomePage::AsyncLoadHomeBg(int bgIndex) {
 void HomePage::UpdateFirstChargeVisible() {
     UserItemMgr* items = UserItemMgr::Instance();
     if (!App::IsFirstChargeOpen() || !items) {
-        SetActive(_objFirstCharge, false);
+        MyUtils::SetActive(_objFirstCharge, false);
         return;
     }
     bool show = !items->info().firstCharged;
-    SetActive(_objFirstCharge, show);
-    if (show) SetActive(_objFirstChargeRedPoint, !hasFirstChargeOpened);
+    MyUtils::SetActive(_objFirstCharge, show);
+    if (show) MyUtils::SetActive(_objFirstChargeRedPoint, !hasFirstChargeOpened);
 }
 
 void HomePage::CheckWeekCardRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
     if (!App::IsWeekCardOpen() || !items) {
-        SetActive(_objWeekCard, false);
+        MyUtils::SetActive(_objWeekCard, false);
         return;
     }
-    SetActive(_objWeekCard, true);
+    MyUtils::SetActive(_objWeekCard, true);
     bool red = items->IsWeekCardValid() ? !MyTimeUtils::IsToday(items->info().wcClaimedTimeMs)
                                         : !hasWeekCardOpened;
-    SetActive(_objWeekCardRedPoint, red);
+    MyUtils::SetActive(_objWeekCardRedPoint, red);
 }
 
 void HomePage::CheckDailyRewardRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
-    SetActive(_objDailyRewardRedPoint, items && items->info().dailyRewardClaimedCount <= 0);
+    MyUtils::SetActive(_objDailyRewardRedPoint,
+                       items && items->info().dailyRewardClaimedCount <= 0);
 }
 
 void HomePage::CheckSavingPotRedPoint() {
     SavingPotMgr* pot = SavingPotMgr::Instance();
-    SetActive(_objSavingPotRedPoint, pot && pot->HasRedPoint());
+    MyUtils::SetActive(_objSavingPotRedPoint, pot && pot->HasRedPoint());
 }
 
 void HomePage::CheckEndlessRedPoint() {
     EndlessMgr* endless = EndlessMgr::Instance();
-    SetActive(_objEndlessRedPoint, endless && endless->HasClaimable());
+    MyUtils::SetActive(_objEndlessRedPoint, endless && endless->HasClaimable());
 }
 
 // Refreshed only when the share dialog closes; until then the layout's state holds.
 void HomePage::CheckDailyShareRedPoint() {
     if (!DataMgr::Instance()) return;
     const UserItemInfo& info = DataMgr::GameData().userItemInfo;
-    SetActive(_objDailyShareRedPoint,
-              ShareRules::DailyRedPoint(info.dailyEspecialShareClaimed, info.dailyEspecialShare));
+    MyUtils::SetActive(
+        _objDailyShareRedPoint,
+        ShareRules::DailyRedPoint(info.dailyEspecialShareClaimed, info.dailyEspecialShare));
 }
 
 void HomePage::HideRacingRedPoint() {
-    SetActive(_objRacingRedPoint, false);
+    MyUtils::SetActive(_objRacingRedPoint, false);
 }
 
 void HomePage::Btn_Play() {

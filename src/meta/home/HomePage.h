@@ -118,7 +118,6 @@ class HomePage : public eng::Component {
     HomeBoxEffect* PlayBoxEffect(eng::SpritePtr icon, const std::string& text,
                                  eng::RectTransform* begin, eng::RectTransform* end);
     static void Open(const PanelConfig& panel);
-    static void SetActive(eng::GameObject* g, bool active);
 
     eng::PrefabPtr _pfBoxEffect;
     eng::Image* _rImgBg = nullptr;

@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/EventMgr.h"
 #include "core/MyLog.h"
+#include "core/MyUtils.h"
 #include "data/DataMgr.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -12,19 +13,13 @@
 #include "platform/MyPlatformUtils.h"
 #include "ui/SpriteWithText.h"
 
-namespace {
-void SetActive(eng::GameObject* g, bool active) {
-    if (g) g->SetActive(active);
-}
-}  // namespace
-
 bool UI_VersionSubscribe::Claimed() {
     return DataMgr::Instance() && DataMgr::GameData().userItemInfo.hasClaimedVersionSubscribeReward;
 }
 
 void UI_VersionSubscribe::Awake() {
     UIPanel::Awake();
-    SetActive(_objTip, false);
+    MyUtils::SetActive(_objTip, false);
 }
 
 void UI_VersionSubscribe::OnShow(PanelDataPtr panelData) {
@@ -36,8 +31,8 @@ void UI_VersionSubscribe::OnShow(PanelDataPtr panelData) {
         },
         0);
     const bool claimed = Claimed();
-    SetActive(_objFinished, claimed);
-    SetActive(_objUnfinished, !claimed);
+    MyUtils::SetActive(_objFinished, claimed);
+    MyUtils::SetActive(_objUnfinished, !claimed);
     SpriteWithText::Fill(_stArray, _sRewardPairs);
     for (SpriteWithText* slot : _stArray)
         if (slot) slot->ShowClaimed(claimed);
@@ -92,8 +87,8 @@ void UI_VersionSubscribe::OnAgree() {
 
 void UI_VersionSubscribe::OnDisagree() {
     if (_lbTip) _lbTip->SetText(kDeclinedTip);
-    SetActive(_objTip, true);
-    SetActive(_objContent, false);
+    MyUtils::SetActive(_objTip, true);
+    MyUtils::SetActive(_objContent, false);
 }
 
 void UI_VersionSubscribe::Describe(eng::ComponentFields& f) {

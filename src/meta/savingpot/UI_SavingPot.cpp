@@ -5,6 +5,7 @@
 #include "assets/SoundMgr.h"
 #include "core/MyLog.h"
 #include "core/MyTimeUtils.h"
+#include "core/MyUtils.h"
 #include "core/PurchaseMgr.h"
 #include "data/SavingPotMgr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -81,15 +82,11 @@ void UI_SavingPot::UpdateUI() {
     CalculateState(pot->savingPotInfo().buyCount, coin);
 }
 
-static void SetActive(eng::GameObject* g, bool active) {
-    if (g) g->SetActive(active);
-}
-
 void UI_SavingPot::CalculateState(int buyCount, int coinInPot) {
     const Face face = CalculateFace(buyCount, coinInPot);
-    for (eng::GameObject* effect : _objEffects) SetActive(effect, false);
+    for (eng::GameObject* effect : _objEffects) MyUtils::SetActive(effect, false);
     for (size_t i = 0; i < _objTicks.size(); ++i)
-        SetActive(_objTicks[i], static_cast<int>(i) < face.buyCount);
+        MyUtils::SetActive(_objTicks[i], static_cast<int>(i) < face.buyCount);
     if (_imgFill) _imgFill->SetFillAmount(face.fill);
     if (_rtIndicator) {
         _rtIndicator->gameObject()->SetActive(face.indicator);
@@ -102,7 +99,7 @@ void UI_SavingPot::CalculateState(int buyCount, int coinInPot) {
     const int stage = static_cast<int>(face.state);
     if (face.state != BtnState::GotoCollect && face.state != BtnState::AllFinish &&
         static_cast<size_t>(stage - 1) < _objEffects.size())
-        SetActive(_objEffects[static_cast<size_t>(stage - 1)], true);
+        MyUtils::SetActive(_objEffects[static_cast<size_t>(stage - 1)], true);
     if (_lbDesc) _lbDesc->SetText(face.description);
     _btnState = face.state;
     if (_stateCtrl) _stateCtrl->SetIndex(stage);

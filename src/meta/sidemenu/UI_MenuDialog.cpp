@@ -47,10 +47,6 @@ std::string UI_MenuDialog::ProvinceShown(bool authorised, const std::string& pro
     return authorised ? province : HeadMgr::kUnknownProvince;
 }
 
-void UI_MenuDialog::SetActive(eng::GameObject* g, bool active) {
-    if (g) g->SetActive(active);
-}
-
 void UI_MenuDialog::OnShow(PanelDataPtr panelData) {
     UIPanel::OnShow(std::move(panelData));
     if (_rtContent) {
@@ -114,23 +110,23 @@ void UI_MenuDialog::OnClose() {
 
 void UI_MenuDialog::UpdateYXQRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
-    SetActive(_objYXQRedPoint, items && items->YXQRedPointVisible());
+    MyUtils::SetActive(_objYXQRedPoint, items && items->YXQRedPointVisible());
 }
 void UI_MenuDialog::UpdateSubscribeRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
-    SetActive(_objSubcribeRedPoint, items && items->SubscribeRedPointVisible());
+    MyUtils::SetActive(_objSubcribeRedPoint, items && items->SubscribeRedPointVisible());
 }
 void UI_MenuDialog::UpdateAddToAppRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
-    SetActive(_objAddToAppRedPoint, items && items->AddToAppRedPointVisible());
+    MyUtils::SetActive(_objAddToAppRedPoint, items && items->AddToAppRedPointVisible());
 }
 void UI_MenuDialog::UpdateAddToDeskRedPoint() {
     UserItemMgr* items = UserItemMgr::Instance();
-    SetActive(_objAddToDeskRedPoint, items && items->AddToDesktopRedPointVisible());
+    MyUtils::SetActive(_objAddToDeskRedPoint, items && items->AddToDesktopRedPointVisible());
 }
 void UI_MenuDialog::UpdateEmailRedPoint() {
     EmailMgr* mail = EmailMgr::Instance();
-    SetActive(_objEmailRedPoint, mail && mail->hasUnreadEmail);
+    MyUtils::SetActive(_objEmailRedPoint, mail && mail->hasUnreadEmail);
 }
 
 void UI_MenuDialog::UpdateHead() {

@@ -59,7 +59,6 @@ class UI_MenuDialog : public UIPanel {
 
   private:
     void StopAuth();
-    static void SetActive(eng::GameObject* g, bool active);
 
     eng::RectTransform* _rtContent = nullptr;
     eng::GameObject *_objYXQRedPoint = nullptr, *_objSubcribeRedPoint = nullptr,
