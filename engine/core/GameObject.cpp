@@ -99,6 +99,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self,
                           size_t index) {
     parent_ = parent;
+    if (transform_) transform_->ParentChanged();
     SetScene(scene);
     auto& list = parent ? parent->children_ : scene->roots_;
     index = std::min(index, list.size());

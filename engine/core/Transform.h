@@ -69,6 +69,10 @@ class Transform : public Component {
     bool IsChildOf(const Transform* ancestor) const;
 
   protected:
+    friend class GameObject;
+    // Called once this transform's object has been moved under another parent.
+    virtual void ParentChanged() {}
+
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

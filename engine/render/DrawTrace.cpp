@@ -79,6 +79,7 @@ void DrawTrace::SectionEnd(std::string_view label) {
 void DrawTrace::TextureCreated(SDL_Texture* texture, SDL_Surface* surface) {
     Known k;
     k.id = nextId_++;
+    SDL_QueryTexture(texture, &k.format, nullptr, nullptr, nullptr);
     if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
         k.w = argb->w;
         k.h = argb->h;
@@ -126,7 +127,10 @@ std::uint32_t DrawTrace::Use(SDL_Texture* texture) {
         U32(k.id);
         const std::int32_t size[2] = {k.w, k.h};
         Bytes(size, sizeof size);
-        if (!k.target) Bytes(k.pixels.data(), k.pixels.size() * 4);
+        if (!k.target) {
+            U32(k.format);
+            Bytes(k.pixels.data(), k.pixels.size() * 4);
+        }
         k.pixels = {};
         k.defined = true;
     }

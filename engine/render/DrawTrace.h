@@ -55,6 +55,7 @@ class DrawTrace {
     struct Known {
         std::uint32_t id = 0;
         int w = 0, h = 0;
+        std::uint32_t format = 0;           // the texture's SDL pixel format
         std::vector<std::uint32_t> pixels;  // until defined in the trace
         bool defined = false;
         bool target = false;

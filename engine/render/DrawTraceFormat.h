@@ -3,16 +3,18 @@
 // that replay a trace with plain SDL (so this header includes nothing of the
 // engine). Little-endian, as written by the machine that records it.
 //
-//   header: "LDT1", u32 width, u32 height
+//   header: "LDT2", u32 width, u32 height
 //   then records, each a u8 op and its payload (see Op).
 //
 // Each frame opens with the renderer's whole draw state, so any frame can be
-// replayed on its own; a texture's pixels come once, before its first use.
+// replayed on its own; a texture's pixels come once, before its first use,
+// with the pixel format it had: SDL blends each pair of source and screen
+// formats on its own path, at its own speed and with its own rounding.
 #include <cstdint>
 
 namespace eng::drawtrace {
 
-inline constexpr char kMagic[4] = {'L', 'D', 'T', '1'};
+inline constexpr char kMagic[4] = {'L', 'D', 'T', '2'};
 
 enum class Op : std::uint8_t {
     FrameBegin = 1,       // (none)
@@ -27,7 +29,7 @@ enum class Op : std::uint8_t {
     FillRect = 10,        // i32 x, y, w, h
     Copy = 11,            // u32 texture, u8 has-src, i32 src x, y, w, h, i32 dst x, y, w, h
     Geometry = 12,        // u32 texture (0: none), u32 n, n SDL_Vertex, u32 m, m i32 indices
-    TextureDefine = 13,   // u32 texture, i32 w, h, w*h ARGB8888 pixels (row by row)
+    TextureDefine = 13,   // u32 texture, i32 w, h, u32 SDL pixel format, w*h ARGB8888 pixels
     TextureState = 14,    // u32 texture, u8 r, g, b, a mods, u32 blend mode, u32 scale mode
     TextureDestroy = 15,  // u32 texture
     Present = 16,         // (none)

@@ -2,20 +2,28 @@
 
 namespace eng {
 
-Rect RectTransform::ParentRect() const {
+void RectTransform::Refresh() const {
+    if (stamp_ == layoutStamp_) return;
     auto* p = dynamic_cast<RectTransform*>(parent());
-    return p ? p->rect() : Rect{};
+    parentRect_ = p ? p->rect() : Rect{};
+    Vec2 size{parentRect_.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+              parentRect_.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    stamp_ = layoutStamp_;
+}
+
+const Rect& RectTransform::ParentRect() const {
+    Refresh();
+    return parentRect_;
 }
 
 Rect RectTransform::rect() const {
-    Rect pr = ParentRect();
-    Vec2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-              pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    Refresh();
+    return rect_;
 }
 
 Vec3 RectTransform::localPosition() const {
-    Rect pr = ParentRect();
+    const Rect& pr = ParentRect();
     Vec2 anchor{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
                 Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
     return {pr.x + pr.width * anchor.x + anchoredPosition_.x,
@@ -48,27 +56,26 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
-    sizeDelta_ -= d;
+    SetSizeDelta(sizeDelta_ - d);
     anchoredPosition_ += Mul(d, Vec2{1, 1} - pivot_);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
-    sizeDelta_ += d;
+    SetSizeDelta(sizeDelta_ + d);
     anchoredPosition_ += Mul(d, pivot_);
 }
 
 void RectTransform::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
     anchoredPosition_ = {0, 0};
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    Rect pr = ParentRect();
-    sizeDelta_ = {size.x - pr.width * (anchorMax_.x - anchorMin_.x),
-                  size.y - pr.height * (anchorMax_.y - anchorMin_.y)};
+    const Rect& pr = ParentRect();
+    SetSizeDelta({size.x - pr.width * (anchorMax_.x - anchorMin_.x),
+                  size.y - pr.height * (anchorMax_.y - anchorMin_.y)});
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {

@@ -4,6 +4,8 @@
 // to the anchor reference point; the size delta is what the rectangle adds
 // to the anchor span. Units are canvas units, y up (a canvas maps them to
 // screen pixels with its scale factor).
+#include <cstdint>
+
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -29,12 +31,12 @@ class RectTransform : public Transform {
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min, anchorMax_ = max; }
-    void SetPivot(Vec2 v) { pivot_ = v; }
+    void SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+    void SetAnchors(Vec2 min, Vec2 max) { Set(anchorMin_, min), Set(anchorMax_, max); }
+    void SetPivot(Vec2 v) { Set(pivot_, v); }
     void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
     // Corners relative to the anchor corners (lower-left and upper-right).
     Vec2 offsetMin() const;
@@ -57,8 +59,25 @@ class RectTransform : public Transform {
     // The four corners in world space: lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vec3 out[4]) const;
 
+  protected:
+    void ParentChanged() override { ++layoutStamp_; }
+
   private:
-    Rect ParentRect() const;
+    // The parent's rectangle, or none under a plain transform.
+    const Rect& ParentRect() const;
+    // A change to any rectangle's size or pivot, or to any parent, moves
+    // the stamp on; a rectangle worked out under the current stamp is
+    // still right (the canvas walk asks for each one many times a frame,
+    // and each asks its parent).
+    static inline std::uint64_t layoutStamp_ = 1;
+    void Set(Vec2& field, Vec2 v) {
+        if (field.x == v.x && field.y == v.y) return;
+        field = v;
+        ++layoutStamp_;
+    }
+    void Refresh() const;
+    mutable std::uint64_t stamp_ = 0;
+    mutable Rect rect_, parentRect_;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -59,11 +59,19 @@ bool Replay::ReadTexture(SDL_Texture*& t, bool& known) {
     return id == 0 || it != textures_.end();
 }
 
-void Replay::Define(std::uint32_t id, int w, int h, const std::vector<std::uint32_t>& pixels) {
+// In the format the engine's texture had, so SDL takes the same blending
+// path (the pixels and the time are those of the engine's own copies).
+void Replay::Define(std::uint32_t id, int w, int h, std::uint32_t format,
+                    const std::vector<std::uint32_t>& pixels) {
     SDL_Texture* t = nullptr;
     if (w > 0 && h > 0) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint32_t*>(pixels.data()), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (s && format != SDL_PIXELFORMAT_UNKNOWN && format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* as = SDL_ConvertSurfaceFormat(s, format, 0);
+            SDL_FreeSurface(s);
+            s = as;
+        }
         if (s) t = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
     }
@@ -94,14 +102,14 @@ bool Replay::ReadRecord(std::uint8_t op, bool inFrame, Frame& frame) {
             return true;
         }
         case Op::TextureDefine: {
-            std::uint32_t id = 0;
+            std::uint32_t id = 0, format = 0;
             std::int32_t size[2];
             if (!Read(&id, 4) || !Read(size, sizeof size) || size[0] < 0 || size[1] < 0 ||
-                static_cast<std::int64_t>(size[0]) * size[1] > (1 << 26))
+                static_cast<std::int64_t>(size[0]) * size[1] > (1 << 26) || !Read(&format, 4))
                 return false;
             std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size[0]) * size[1]);
             if (!Read(pixels.data(), pixels.size() * 4)) return false;
-            Define(id, size[0], size[1], pixels);
+            Define(id, size[0], size[1], format, pixels);
             return true;
         }
         case Op::TargetDefine: {

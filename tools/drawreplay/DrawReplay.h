@@ -50,7 +50,8 @@ class Replay {
     bool ReadRect(SDL_Rect& r);
     bool ReadTexture(SDL_Texture*& t, bool& known);
     bool ReadRecord(std::uint8_t op, bool inFrame, Frame& frame);
-    void Define(std::uint32_t id, int w, int h, const std::vector<std::uint32_t>& pixels);
+    void Define(std::uint32_t id, int w, int h, std::uint32_t format,
+                const std::vector<std::uint32_t>& pixels);
     void Run(const Cmd& c);
     bool Fail(const std::string& why);
 

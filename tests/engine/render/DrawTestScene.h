@@ -14,8 +14,10 @@ namespace drawtest {
 
 using Pixels = std::vector<std::uint32_t>;
 
-// 16 x 16, alpha growing downwards; `shift` moves the red ramp.
-inline eng::TexturePtr Gradient(SDL_Renderer* renderer, int shift = 0) {
+// 16 x 16, alpha growing downwards; `shift` moves the red ramp. `format`:
+// the surface's (the SVG rasteriser gives ABGR8888, fonts ARGB8888).
+inline eng::TexturePtr Gradient(SDL_Renderer* renderer, int shift = 0,
+                                Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* p = static_cast<std::uint32_t*>(s->pixels);
     for (int y = 0; y < 16; ++y)
@@ -23,6 +25,11 @@ inline eng::TexturePtr Gradient(SDL_Renderer* renderer, int shift = 0) {
             p[y * 16 + x] = (static_cast<std::uint32_t>(40 + y * 13) << 24) |
                             (static_cast<std::uint32_t>((x * 16 + shift) & 255) << 16) |
                             (y * 16 << 8) | 200;
+    if (format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* as = SDL_ConvertSurfaceFormat(s, format, 0);
+        SDL_FreeSurface(s);
+        s = as;
+    }
     eng::TexturePtr t = eng::Texture::FromSurface(renderer, s);
     SDL_FreeSurface(s);
     return t;

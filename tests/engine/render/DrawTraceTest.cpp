@@ -31,13 +31,15 @@ using drawtest::Pixels;
 // A small headless scene drawn through every kind of draw call the engine
 // makes: a clear, an opaque box (geometry without blending), opaque and
 // see-through fills, a clipped fill, a scaled texture copy with colour and
-// alpha mods, and textured triangles.
+// alpha mods, textured triangles, and a picture in the rasteriser's byte
+// order copied as it is (SDL blends each source format its own way).
 class DrawTraceTest : public EngineTest {
   protected:
     static constexpr int kW = 96, kH = 64;
     eng::Display display;
     std::unique_ptr<eng::Renderer> renderer;
     eng::TexturePtr texture;
+    eng::TexturePtr picture;
     Color tint = Color(1, 1, 1, 1);
     std::filesystem::path trace = std::filesystem::temp_directory_path() /
                                   ("draw_trace_test_" + std::to_string(::getpid()) + ".bin");
@@ -57,6 +59,7 @@ class DrawTraceTest : public EngineTest {
         eng::GameObject::Create("Box")->AddComponent<eng::MeshRenderer>(
             eng::Mesh::Box(), std::make_shared<eng::Material>("Unlit", Color(0.9f, 0.2f, 0.1f)));
         texture = Gradient();
+        picture = drawtest::Gradient(display.renderer(), 30, SDL_PIXELFORMAT_ABGR8888);
         renderer->AddOverlay(10, [this](eng::Display& d) { DrawUI(d); });
     }
 
@@ -87,6 +90,8 @@ class DrawTraceTest : public EngineTest {
         p.Blit(*texture, q, {}, tint);
         p.Triangles(texture.get(), {{4, 40, 0}, {4, 62, 0}, {40, 62, 0}}, {{0, 1}, {0, 0}, {1, 0}},
                     Color(1, 1, 1, 1));
+        quad(44, 24, 60, 40, q);
+        p.Blit(*picture, q, {}, Color(1, 1, 1, 1));
     }
 
     Pixels Screen() const { return drawtest::Screen(display.renderer(), kW, kH); }
@@ -108,6 +113,7 @@ TEST_F(DrawTraceTest, ReplayDrawsTheEngineFramesByteForByte) {
     renderer->DrawFrame();
     Pixels second = Screen();
     texture.reset();  // let go of between frames
+    picture.reset();
     eng::DrawTrace::Stop();
     ASSERT_NE(first, second);
 

@@ -58,6 +58,107 @@ TEST(Layout, OffsetsKeepTheOppositeCorner) {
     EXPECT_EQ(rt->offsetMin(), Vec2(15, 15));
 }
 
+// Rectangles are worked out once and kept until something they hang on
+// changes: every change below must show in the corners read right after,
+// which must be those of the same tree built with the change from the start.
+TEST(Layout, AKeptRectFollowsEveryChange) {
+    struct Tree {
+        RectTransform *root, *parent, *leaf, *other;
+        static RectTransform* Make(const char* name, RectTransform* under) {
+            return static_cast<RectTransform*>(
+                GameObject::Create<RectTransform>(name, under)->transform());
+        }
+        Tree() {
+            root = Make("Root", nullptr);
+            root->SetSizeDelta({400, 300});
+            parent = Make("Parent", root);
+            parent->SetAnchors({0, 0}, {1, 1});
+            parent->SetSizeDelta({-40, -20});
+            leaf = Make("Leaf", parent);
+            leaf->SetAnchors({0, 1}, {0.5f, 1});
+            leaf->SetPivot({0, 1});
+            leaf->SetAnchoredPosition({10, -10});
+            leaf->SetSizeDelta({-20, 50});
+            other = Make("Other", nullptr);
+            other->SetSizeDelta({200, 100});
+            other->SetAnchoredPosition({500, 0});
+        }
+        std::vector<Vec3> Corners() const {
+            std::vector<Vec3> out(4);
+            leaf->GetWorldCorners(out.data());
+            return out;
+        }
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Tree&);
+    } cases[] = {
+        {"anchors",
+         [](Tree& t) {
+             t.leaf->SetAnchors({0.25f, 0}, {0.75f, 1});
+         }},
+        {"anchor min",
+         [](Tree& t) {
+             t.leaf->SetAnchorMin({0.1f, 0.5f});
+         }},
+        {"size",
+         [](Tree& t) {
+             t.leaf->SetSizeDelta({30, 70});
+         }},
+        {"size set",
+         [](Tree& t) {
+             t.leaf->SetSize({90, 40});
+         }},
+        {"offsets",
+         [](Tree& t) {
+             t.leaf->SetOffsetMax({-5, 5});
+         }},
+        {"stretched", [](Tree& t) { t.leaf->Stretch(); }},
+        {"pivot",
+         [](Tree& t) {
+             t.leaf->SetPivot({1, 0});
+         }},
+        {"moved",
+         [](Tree& t) {
+             t.leaf->SetAnchoredPosition({-7, 3});
+         }},
+        {"parent moved",
+         [](Tree& t) {
+             t.parent->SetAnchoredPosition({15, 25});
+         }},
+        {"parent resized",
+         [](Tree& t) {
+             t.parent->SetSizeDelta({-100, 40});
+         }},
+        {"parent's pivot",
+         [](Tree& t) {
+             t.parent->SetPivot({0, 0});
+         }},
+        {"grandparent resized",
+         [](Tree& t) {
+             t.root->SetSizeDelta({600, 120});
+         }},
+        {"parent scaled",
+         [](Tree& t) {
+             t.parent->SetLocalScale({2, 0.5f, 1});
+         }},
+        {"reparented", [](Tree& t) { t.leaf->SetParent(t.other, false); }},
+        {"parent reparented", [](Tree& t) { t.parent->SetParent(t.other, false); }},
+        {"taken out", [](Tree& t) { t.leaf->SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        Tree kept;
+        const std::vector<Vec3> before = kept.Corners();  // worked out and kept
+        c.change(kept);
+        Tree fresh;
+        c.change(fresh);
+        EXPECT_NE(kept.Corners(), before) << c.name;
+        EXPECT_EQ(kept.Corners(), fresh.Corners()) << c.name;
+        EXPECT_EQ(kept.leaf->rect(), fresh.leaf->rect()) << c.name;
+    }
+}
+
 TEST(Layout, ScalerMatchesWidthHeightOrBetween) {
     struct Case {
         Vec2 screen;
