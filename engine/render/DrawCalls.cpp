@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/DrawTrace.h"
+#include "engine/render/Layer.h"
 
 namespace eng::draw {
 
@@ -65,9 +66,10 @@ void SetTarget(SDL_Renderer* r, SDL_Texture* target) {
 
 }  // namespace now
 
-// The draw state reaches SDL at once even while calls are held, so what
-// callers read back from SDL stays true.
+// The draw state reaches SDL at once even while calls are held or caught by
+// a layer, so what callers read back from SDL stays true.
 void SetColor(SDL_Renderer* r, SDL_Color c) {
+    if (Layer* l = Layer::Recording(r)) return l->SetColor(c);
     if (DrawQueue* q = DrawQueue::For(r)) {
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         q->SetColor(c);
@@ -77,6 +79,7 @@ void SetColor(SDL_Renderer* r, SDL_Color c) {
 }
 
 void SetBlendMode(SDL_Renderer* r, SDL_BlendMode mode) {
+    if (Layer* l = Layer::Recording(r)) return l->SetBlendMode(mode);
     if (DrawQueue* q = DrawQueue::For(r)) {
         SDL_SetRenderDrawBlendMode(r, mode);
         q->SetBlendMode(mode);
@@ -86,6 +89,7 @@ void SetBlendMode(SDL_Renderer* r, SDL_BlendMode mode) {
 }
 
 void SetClip(SDL_Renderer* r, const SDL_Rect* clip) {
+    if (Layer* l = Layer::Recording(r)) return l->SetClip(clip);
     if (DrawQueue* q = DrawQueue::For(r)) {
         SDL_RenderSetClipRect(r, clip);
         q->SetClip(clip);
@@ -95,6 +99,7 @@ void SetClip(SDL_Renderer* r, const SDL_Rect* clip) {
 }
 
 void Clear(SDL_Renderer* r) {
+    if (Layer* l = Layer::Recording(r)) return l->Clear();
     if (DrawQueue* q = DrawQueue::For(r))
         q->Clear();
     else
@@ -102,6 +107,7 @@ void Clear(SDL_Renderer* r) {
 }
 
 void FillRect(SDL_Renderer* r, const SDL_Rect& rect) {
+    if (Layer* l = Layer::Recording(r)) return l->FillRect(rect);
     if (DrawQueue* q = DrawQueue::For(r))
         q->FillRect(rect);
     else
@@ -109,6 +115,7 @@ void FillRect(SDL_Renderer* r, const SDL_Rect& rect) {
 }
 
 void Copy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (Layer* l = Layer::Recording(r)) return l->Copy(texture, src, dst);
     if (DrawQueue* q = DrawQueue::For(r))
         q->Copy(texture, src, dst);
     else
@@ -116,6 +123,7 @@ void Copy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, int n) {
+    if (Layer* l = Layer::Recording(r)) return l->Geometry(texture, v, n);
     if (DrawQueue* q = DrawQueue::For(r))
         q->Geometry(texture, v, n);
     else

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL draw calls the engine makes, each in one place, so a draw trace
 // (engine/render/DrawTrace.h) sees every one of them and a frame's draw
-// queue (engine/render/DrawQueue.h) can hold them until the frame ends.
+// queue (engine/render/DrawQueue.h) can hold them until the frame ends and a
+// layer (engine/render/Layer.h) can catch them.
 // With neither running each is the SDL call and two pointer tests.
 #include <SDL.h>
 

@@ -60,109 +60,32 @@ void DrawQueue::Hold(Call c) {
     calls_.push_back(c);
 }
 
-void DrawQueue::TextureState(Call& c, SDL_Texture* texture) {
-    c.texture = texture;
-    if (!texture) return;
-    SDL_GetTextureColorMod(texture, &c.color.r, &c.color.g, &c.color.b);
-    SDL_GetTextureAlphaMod(texture, &c.color.a);
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(texture, &blend);
-    c.mode = static_cast<std::uint32_t>(blend);
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(texture, &scale);
-    c.scale = static_cast<std::uint32_t>(scale);
-}
-
 void DrawQueue::SetColor(SDL_Color c) {
-    Call call;
-    call.kind = Kind::Color;
-    call.color = c;
-    Hold(call);
+    Hold(Call::Color(c));
 }
 
 void DrawQueue::SetBlendMode(SDL_BlendMode mode) {
-    Call call;
-    call.kind = Kind::Blend;
-    call.mode = static_cast<std::uint32_t>(mode);
-    Hold(call);
+    Hold(Call::Blend(mode));
 }
 
 void DrawQueue::SetClip(const SDL_Rect* clip) {
-    Call call;
-    call.kind = Kind::Clip;
-    call.mode = clip ? 1 : 0;
-    if (clip) call.a = *clip;
-    Hold(call);
+    Hold(Call::Clip(clip));
 }
 
 void DrawQueue::Clear() {
-    Call call;
-    call.kind = Kind::Clear;
-    Hold(call);
+    Hold(Call::Clear());
 }
 
 void DrawQueue::FillRect(const SDL_Rect& rect) {
-    Call call;
-    call.kind = Kind::Fill;
-    call.a = rect;
-    Hold(call);
+    Hold(Call::Fill(rect));
 }
 
 void DrawQueue::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-    Call call;
-    call.kind = Kind::Copy;
-    TextureState(call, texture);
-    call.a = src;
-    call.b = dst;
-    Hold(call);
+    Hold(Call::Copy(texture, src, dst));
 }
 
 void DrawQueue::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n) {
-    if (n <= 0) return;
-    Call call;
-    call.kind = Kind::Geometry;
-    TextureState(call, texture);
-    call.first = static_cast<std::uint32_t>(vertices_.size());
-    call.count = static_cast<std::uint32_t>(n);
-    vertices_.insert(vertices_.end(), v, v + n);
-    Hold(call);
-}
-
-void DrawQueue::Run(const Call& c) {
-    if (c.texture) {
-        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-        SDL_SetTextureAlphaMod(c.texture, c.color.a);
-        SDL_SetTextureBlendMode(c.texture, static_cast<SDL_BlendMode>(c.mode));
-        SDL_SetTextureScaleMode(c.texture, static_cast<SDL_ScaleMode>(c.scale));
-    }
-    switch (c.kind) {
-        case Kind::Color:
-            draw::now::SetColor(renderer_, c.color);
-            break;
-        case Kind::Blend:
-            draw::now::SetBlendMode(renderer_, static_cast<SDL_BlendMode>(c.mode));
-            break;
-        case Kind::Clip:
-            draw::now::SetClip(renderer_, c.mode ? &c.a : nullptr);
-            break;
-        case Kind::Clear:
-            draw::now::Clear(renderer_);
-            break;
-        case Kind::Fill:
-            draw::now::FillRect(renderer_, c.a);
-            break;
-        case Kind::Copy:
-            draw::now::Copy(renderer_, c.texture, c.a, c.b);
-            break;
-        case Kind::Geometry:
-            draw::now::Geometry(renderer_, c.texture, vertices_.data() + c.first,
-                                static_cast<int>(c.count));
-            break;
-    }
-}
-
-bool DrawQueue::IsState(Kind k) {
-    return k == Kind::Color || k == Kind::Blend || k == Kind::Clip;
+    if (n > 0) Hold(Call::Geometry(texture, v, n, vertices_));
 }
 
 // drawsToo false: only the state calls, so what follows starts from the
@@ -170,7 +93,7 @@ bool DrawQueue::IsState(Kind k) {
 void DrawQueue::RunRange(size_t from, size_t to, bool drawsToo) {
     for (size_t i = from; i < to; ++i) {
         const Call& c = calls_[i];
-        if (IsState(c.kind) || drawsToo)
+        if (c.IsState() || drawsToo)
             Run(c);
         else
             ++report_.drawsLeftOut;
@@ -238,22 +161,6 @@ void DrawQueue::ForgetBackdrop() {
 
 namespace {
 
-bool SameCall(const SDL_Vertex* va, const SDL_Vertex* vb, std::uint32_t n) {
-    return std::memcmp(va, vb, n * sizeof(SDL_Vertex)) == 0;
-}
-
-SDL_Rect Bounds(const SDL_Vertex* v, std::uint32_t n) {
-    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
-    for (std::uint32_t i = 1; i < n; ++i) {
-        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
-    }
-    // A pixel of margin for the edge rule.
-    const int ix = static_cast<int>(std::floor(x0)) - 1, iy = static_cast<int>(std::floor(y0)) - 1;
-    return {ix, iy, static_cast<int>(std::ceil(x1)) + 1 - ix,
-            static_cast<int>(std::ceil(y1)) + 1 - iy};
-}
-
 void Grow(SDL_Rect& into, bool& any, const SDL_Rect& r) {
     if (r.w <= 0 || r.h <= 0) return;
     if (!any) {
@@ -266,13 +173,6 @@ void Grow(SDL_Rect& into, bool& any, const SDL_Rect& r) {
 }
 
 }  // namespace
-
-bool DrawQueue::Same(const Call& a, const SDL_Vertex* va, const Call& b, const SDL_Vertex* vb) {
-    return a.kind == b.kind && a.texture == b.texture && SameRect(a.a, b.a) && SameRect(a.b, b.b) &&
-           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a && a.mode == b.mode && a.scale == b.scale && a.count == b.count &&
-           (a.kind != Kind::Geometry || SameCall(va, vb, a.count));
-}
 
 void DrawQueue::Apply(const Call& c, State& s) {
     if (c.kind == Kind::Color) s.color = c.color;
@@ -298,12 +198,13 @@ bool DrawQueue::Matches(const std::vector<Call>& then, const std::vector<SDL_Ver
         const Call& x = calls_[i];
         const Call& y = then[i];
         if (x.kind != y.kind) return false;
-        if (IsState(x.kind)) {
+        if (x.IsState()) {
             Apply(x, a), Apply(y, b);
             continue;
         }
         if (i < from || i < drawsFrom) continue;
-        if (!(a == b) || !Same(x, vertices_.data() + x.first, y, thenVertices.data() + y.first))
+        if (!(a == b) ||
+            !Call::Same(x, vertices_.data() + x.first, y, thenVertices.data() + y.first))
             return false;
     }
     return true;
@@ -319,14 +220,14 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
         const Call& then = kept_[i];
         // A different run of calls redraws it all.
         if (now.kind != then.kind) return Change::All;
-        if (IsState(now.kind)) {
+        if (now.IsState()) {
             Apply(now, a), Apply(then, b);
             continue;
         }
         if (i < from) continue;  // hidden either way
         const SDL_Vertex* vNow = vertices_.data() + now.first;
         const SDL_Vertex* vThen = keptVertices_.data() + then.first;
-        if (a == b && Same(now, vNow, then, vThen)) continue;
+        if (a == b && Call::Same(now, vNow, then, vThen)) continue;
         // A draw that moved or changed: where it is and where it was.
         switch (now.kind) {
             case Kind::Fill:
@@ -336,8 +237,8 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
                 Grow(changed, any, now.b), Grow(changed, any, then.b);
                 break;
             case Kind::Geometry:
-                Grow(changed, any, Bounds(vNow, now.count));
-                Grow(changed, any, Bounds(vThen, then.count));
+                Grow(changed, any, draw::VertexBounds(vNow, now.count));
+                Grow(changed, any, draw::VertexBounds(vThen, then.count));
                 break;
             default:
                 return Change::All;
@@ -434,9 +335,11 @@ void DrawQueue::RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_R
 
 void DrawQueue::Forget(SDL_Texture* texture) {
     if (std::binary_search(keptTextures_.begin(), keptTextures_.end(), texture)) ForgetBackdrop();
-    if (std::any_of(last_.begin(), last_.end(),
-                    [texture](const Call& c) { return c.texture == texture; }))
-        last_.clear();
+    // The calls of the frame before up to the texture's first draw still
+    // tell whether the next frame's scene is the same.
+    last_.erase(std::find_if(last_.begin(), last_.end(),
+                             [texture](const Call& c) { return c.texture == texture; }),
+                last_.end());
     if (holding_ && std::any_of(calls_.begin(), calls_.end(),
                                 [texture](const Call& c) { return c.texture == texture; }))
         RunHeld();
@@ -504,7 +407,7 @@ void DrawQueue::End() {
         const size_t to = dim + 1;
         // The scene ends before the state calls that set up the dim.
         size_t scene = dim;
-        while (scene > from && IsState(calls_[scene - 1].kind)) --scene;
+        while (scene > from && calls_[scene - 1].IsState()) --scene;
         SDL_Rect changed{};
         const bool kept = backdrop_ && sceneKept_ && backdropW_ == w && backdropH_ == h;
         const Change change = kept ? Compare(from, scene, screen, changed) : Change::All;

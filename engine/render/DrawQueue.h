@@ -9,13 +9,16 @@
 //   scene under a dim costs one opaque copy a frame instead of the scene and
 //   a blended full-screen fill. A small change under the dim redraws only
 //   around it; a dim that fades over a still scene redraws only the dim.
-// The pixels are those the calls would have drawn one by one. Textures are
-// never changed in place, so a call is the same when its texture, mods,
-// rects and state are; a texture let go of forgets what was kept from it.
+// The pixels are those the calls would have drawn one by one. A call is the
+// same when its texture, mods, rects and state are: a texture let go of, or
+// about to be written in place (a layer's picture), forgets what was kept
+// from it.
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "engine/render/HeldCall.h"
 
 namespace eng {
 
@@ -50,7 +53,7 @@ class DrawQueue {
     // Runs what is held so far, one by one (a present, or a texture about
     // to go that a held call draws); the frame's end covers up nothing more.
     void RunHeld();
-    // Called before a texture is destroyed.
+    // Called before a texture is destroyed or its pixels change.
     static void TextureGone(SDL_Texture* texture);
 
     // What the last frame did, for tests and figures.
@@ -64,22 +67,11 @@ class DrawQueue {
     const Report& lastFrame() const { return report_; }
 
   private:
-    enum class Kind : std::uint8_t { Color, Blend, Clip, Clear, Fill, Copy, Geometry };
-    struct Call {
-        Kind kind = Kind::Color;
-        SDL_Texture* texture = nullptr;
-        SDL_Rect a{}, b{};                   // clip, fill, copy source; copy destination
-        SDL_Color color{};                   // draw colour, or the texture's colour and alpha mods
-        std::uint32_t mode = 0;              // blend mode (the texture's for draws), clip on
-        std::uint32_t scale = 0;             // the texture's scale mode
-        std::uint32_t first = 0, count = 0;  // vertices
-    };
+    using Call = draw::HeldCall;
+    using Kind = draw::HeldCall::Kind;
     void Hold(Call c);
-    void TextureState(Call& c, SDL_Texture* texture);
     enum class Change { None, Part, All };
-    static bool Same(const Call& a, const SDL_Vertex* va, const Call& b, const SDL_Vertex* vb);
     Change Compare(size_t from, size_t to, const SDL_Rect& screen, SDL_Rect& changed) const;
-    static bool IsState(Kind k);
     // The draw state a call runs under.
     struct State {
         SDL_Color color{};
@@ -94,7 +86,7 @@ class DrawQueue {
                       bool dimSame);
     void RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_Rect& part);
     void ForgetBackdrop();
-    void Run(const Call& c);
+    void Run(const Call& c) { c.Run(renderer_, vertices_.data()); }
     void RunRange(size_t from, size_t to, bool drawsToo);
     bool Matches(const std::vector<Call>& then, const std::vector<SDL_Vertex>& thenVertices,
                  size_t thenFrom, size_t from, size_t end, size_t drawsFrom = 0) const;

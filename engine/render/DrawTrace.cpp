@@ -102,6 +102,23 @@ void DrawTrace::TargetCreated(SDL_Texture* texture, int w, int h) {
     textures_[texture] = std::move(k);
 }
 
+void DrawTrace::TextureUpdated(SDL_Texture* texture, int w, int h, const std::uint8_t* pixels,
+                               int pitch) {
+    auto [it, added] = textures_.try_emplace(texture);
+    Known& k = it->second;
+    if (added) k.id = nextId_++;
+    k.w = w;
+    k.h = h;
+    k.pixels = {};
+    k.defined = true;
+    Op(static_cast<std::uint8_t>(Op::TextureUpdate));
+    U32(k.id);
+    const std::int32_t size[2] = {w, h};
+    Bytes(size, sizeof size);
+    for (int y = 0; y < h; ++y)
+        Bytes(pixels + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
+}
+
 void DrawTrace::TextureDestroyed(SDL_Texture* texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;

@@ -35,6 +35,8 @@ class DrawTrace {
     // A texture drawn into rather than uploaded (its pixels come from the
     // calls the trace holds).
     void TargetCreated(SDL_Texture* texture, int w, int h);
+    // A texture whose pixels were written in place (rows `pitch` bytes apart).
+    void TextureUpdated(SDL_Texture* texture, int w, int h, const std::uint8_t* pixels, int pitch);
 
     void DrawColor(SDL_Color c);
     void BlendMode(SDL_BlendMode mode);

@@ -7,6 +7,7 @@
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/DrawTrace.h"
+#include "engine/render/Layer.h"
 
 namespace eng {
 
@@ -36,6 +37,7 @@ Texture::~Texture() {
 void Texture::Destroy() {
     if (!texture_) return;
     DrawQueue::TextureGone(texture_);
+    Layer::TextureGone(texture_);
     if (DrawTrace* trace = DrawTrace::Active()) trace->TextureDestroyed(texture_);
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Layer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PrepareRasters.h"
@@ -37,33 +40,148 @@ void BoundsOf(const Mat4& world, const Rect& r, Vec2& lo, Vec2& hi) {
     }
 }
 
+// What the walk keeps of an object that fades or scales, from draw to draw.
+struct Flat {
+    std::unique_ptr<Layer> layer;
+    Vec3 scale;             // at the last draw
+    bool declined = false;  // scaling, but with too little in it to gain from a layer
+    unsigned seen = 0;      // the draw that last visited it
+};
+
+std::unordered_map<const GameObject*, Flat>& Flats() {
+    static std::unordered_map<const GameObject*, Flat> all;
+    return all;
+}
+
+unsigned drawNumber = 1;
+
+// The object's own matrix without its scale: where it rests.
+Mat4 RestMatrix(const Transform* t) {
+    return Mat4::TRS(t->localPosition(), t->localRotation(), Vec3::One());
+}
+
+// Draws a UI subtree. A subtree that fades (a canvas group's alpha below 1)
+// or scales from one draw to the next is flattened into a layer
+// (engine/render/Layer.h) and put on the screen as one copy: drawn at rest
+// size while it scales, so the copy is scaled, not each picture in it.
 // preparing: only start what the paint will need (rasters), draw nothing.
-void DrawNode(GameObject* g, const Mat4& parentWorld, UIPainter& painter, float alpha,
-              bool preparing) {
-    if (!g->activeSelf()) return;
-    Mat4 world = parentWorld * g->transform()->LocalMatrix();
-    if (auto* group = Enabled<CanvasGroup>(g)) alpha *= Clamp01(group->alpha);
-    if (alpha <= 0) return;
-    auto* rt = dynamic_cast<RectTransform*>(g->transform());
-    Rect rect = rt ? rt->rect() : Rect{};
-    bool clip = !preparing && rt && Enabled<RectMask>(g);
-    if (clip) {
-        Vec2 lo, hi;
-        BoundsOf(world, rect, lo, hi);
-        painter.PushClip(lo, hi);
+class Walk {
+  public:
+    Walk(UIPainter& painter, bool preparing, bool inLayer = false)
+        : painter_(painter), preparing_(preparing), inLayer_(inLayer) {}
+
+    void Node(GameObject* g, const Mat4& parentWorld, float alpha) {
+        if (!g->activeSelf()) return;
+        if (auto* group = Enabled<CanvasGroup>(g)) alpha *= Clamp01(group->alpha);
+        if (alpha <= 0) return;
+        if (!inLayer_ && Flatten(g, parentWorld, alpha)) return;
+        Contents(g, parentWorld * g->transform()->LocalMatrix(), alpha);
     }
-    for (const auto& c : g->components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->enabled() || c->IsDestroying()) continue;
-        if (preparing) {
-            graphic->Prepare(painter, world, rect);
-            continue;
+
+  private:
+    // The object's graphics, then its children; `ownDone` is asked between
+    // the two and stops the walk there when false.
+    template <class F>
+    bool Contents(GameObject* g, const Mat4& world, float alpha, F ownDone) {
+        auto* rt = dynamic_cast<RectTransform*>(g->transform());
+        Rect rect = rt ? rt->rect() : Rect{};
+        bool clip = !preparing_ && rt && Enabled<RectMask>(g);
+        if (clip) {
+            Vec2 lo, hi;
+            BoundsOf(world, rect, lo, hi);
+            painter_.PushClip(lo, hi);
         }
-        painter.SetAlpha(alpha);
-        graphic->Paint(painter, world, rect);
+        for (const auto& c : g->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (!graphic || !graphic->enabled() || c->IsDestroying()) continue;
+            if (preparing_) {
+                graphic->Prepare(painter_, world, rect);
+                continue;
+            }
+            painter_.SetAlpha(alpha);
+            graphic->Paint(painter_, world, rect);
+        }
+        const bool on = ownDone();
+        if (on)
+            for (const auto& child : g->children()) Node(child.get(), world, alpha);
+        if (clip) painter_.PopClip();
+        return on;
     }
-    for (const auto& child : g->children()) DrawNode(child.get(), world, painter, alpha, preparing);
-    if (clip) painter.PopClip();
+    void Contents(GameObject* g, const Mat4& world, float alpha) {
+        Contents(g, world, alpha, [] { return true; });
+    }
+
+    // Whether `g` was drawn as a layer. A fading object with pictures of its
+    // own is flattened with everything under it; one that only fills colour
+    // is drawn as it is and its children are asked the same. An object that
+    // scales is flattened (at rest) once it holds two pictures or more.
+    bool Flatten(GameObject* g, const Mat4& parentWorld, float alpha) {
+        const Transform* t = g->transform();
+        const Vec3 scale = t->localScale();
+        const bool scaled = !(scale == Vec3::One());
+        if (alpha >= 1 && !scaled) return false;
+        auto& flats = Flats();
+        if (preparing_) {
+            auto it = flats.find(g);
+            const bool moving =
+                scaled && it != flats.end() && !(it->second.scale == scale) && !it->second.declined;
+            if (!moving) return false;
+            Contents(g, parentWorld * RestMatrix(t), 1);
+            return true;
+        }
+        Flat& f = flats[g];
+        bool moving = scaled && f.seen != 0 && !(f.scale == scale);
+        if (!moving) f.declined = false;
+        f.scale = scale;
+        f.seen = drawNumber;
+        if (moving && f.declined) moving = false;
+        if (alpha >= 1 && !moving) return false;
+        if (!f.layer) f.layer = std::make_unique<Layer>();
+        Layer& layer = *f.layer;
+        const Mat4 world = parentWorld * (moving ? RestMatrix(t) : t->LocalMatrix());
+        int own = 0;
+        layer.BeginRecording(painter_.renderer());
+        bool whole = false;
+        {
+            UIPainter inner(painter_.renderer(), painter_.screenHeight());
+            Walk walk(inner, false, true);
+            whole = walk.Contents(g, world, 1, [&] {
+                own = layer.TexturesDrawn();
+                return moving || own > 0;
+            });
+        }
+        layer.EndRecording();
+        if (!whole) return false;
+        if (!((alpha < 1 && own > 0) || (moving && layer.TexturesDrawn() >= 2))) {
+            // One picture scales as cheaply on its own.
+            f.declined = moving;
+            return false;
+        }
+        const Texture* picture = layer.Picture(alpha);
+        if (!picture) return false;
+        const SDL_Rect& a = layer.area();
+        const auto h = static_cast<float>(painter_.screenHeight());
+        const auto x0 = static_cast<float>(a.x), x1 = static_cast<float>(a.x + a.w);
+        const float y0 = h - static_cast<float>(a.y + a.h), y1 = h - static_cast<float>(a.y);
+        Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+        if (moving) {
+            const Mat4 now = parentWorld * t->LocalMatrix() * world.Inverse();
+            for (Vec3& c : corners) c = now.MultiplyPoint(c);
+        }
+        painter_.SetAlpha(1);
+        painter_.Blit(*picture, corners, UV{}, Color::White());
+        return true;
+    }
+
+    UIPainter& painter_;
+    bool preparing_;
+    bool inLayer_;
+};
+
+// Layers of objects the last draw did not reach go.
+void ForgetUnseenFlats() {
+    std::erase_if(Flats(), [](const auto& e) { return e.second.seen != drawNumber; });
+    ++drawNumber;
 }
 
 struct HitWalk {
@@ -135,7 +253,7 @@ void Canvas::Draw(UIPainter& painter, bool preparing) {
     Refresh();
     GameObject* g = gameObject();
     Mat4 parent = g->parent() ? g->parent()->transform()->localToWorldMatrix() : Mat4{};
-    DrawNode(g, parent, painter, 1, preparing);
+    Walk(painter, preparing).Node(g, parent, 1);
 }
 
 Graphic* Canvas::Raycast(Vec2 screen) {
@@ -196,6 +314,7 @@ void Canvas::DrawAll(Display& display) {
     // the raster pool first (a new screen's first frame needs dozens).
     for (Canvas* c : all) c->Draw(painter, true);
     for (Canvas* c : all) c->Draw(painter);
+    ForgetUnseenFlats();
 }
 
 void PrepareRasters(GameObject* root) {
@@ -203,7 +322,7 @@ void PrepareRasters(GameObject* root) {
     if (!root || !d || !d->IsOpen() || !root->activeInHierarchy()) return;
     UIPainter painter(d->renderer(), d->height());
     Mat4 parent = root->parent() ? root->parent()->transform()->localToWorldMatrix() : Mat4{};
-    DrawNode(root, parent, painter, 1, true);
+    Walk(painter, true).Node(root, parent, 1);
 }
 
 std::optional<Vec2> WorldToScreenThroughMainCamera(const Vec3& world) {

@@ -23,6 +23,7 @@ class UIPainter {
     ~UIPainter();
 
     SDL_Renderer* renderer() const { return renderer_; }
+    int screenHeight() const { return screenHeight_; }
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a; }
 

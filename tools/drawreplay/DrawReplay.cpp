@@ -112,6 +112,29 @@ bool Replay::ReadRecord(std::uint8_t op, bool inFrame, Frame& frame) {
             Define(id, size[0], size[1], format, pixels);
             return true;
         }
+        case Op::TextureUpdate: {
+            std::uint32_t id = 0;
+            std::int32_t size[2];
+            if (!Read(&id, 4) || !Read(size, sizeof size) || size[0] <= 0 || size[1] <= 0 ||
+                static_cast<std::int64_t>(size[0]) * size[1] > (1 << 26))
+                return false;
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size[0]) * size[1]);
+            if (!Read(pixels.data(), pixels.size() * 4)) return false;
+            auto it = textures_.find(id);
+            int w = 0, h = 0;
+            if (it != textures_.end() && it->second)
+                SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+            if (!inFrame || w != size[0] || h != size[1]) {
+                Define(id, size[0], size[1], SDL_PIXELFORMAT_ARGB8888, pixels);
+                return true;
+            }
+            // Writing the pixels is part of the frame's drawing.
+            c.texture = it->second;
+            c.a = {0, 0, w, h};
+            c.first = updates_.size();
+            updates_.push_back(std::move(pixels));
+            break;
+        }
         case Op::TargetDefine: {
             std::uint32_t id = 0;
             std::int32_t size[2];
@@ -238,6 +261,9 @@ void Replay::Run(const Cmd& c) {
         case Op::Target:
             SDL_SetRenderTarget(renderer_, c.texture);
             break;
+        case Op::TextureUpdate:
+            SDL_UpdateTexture(c.texture, &c.a, updates_[c.first].data(), c.a.w * 4);
+            break;
         default:
             break;
     }
@@ -248,6 +274,7 @@ bool Replay::Next(Frame& frame) {
     cmds_.clear();
     vertices_.clear();
     indices_.clear();
+    updates_.clear();
     // Up to the frame's start: state and textures set between frames.
     int op = 0;
     while ((op = std::fgetc(in_)) != EOF && op != static_cast<int>(Op::FrameBegin))

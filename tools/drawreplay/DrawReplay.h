@@ -63,6 +63,7 @@ class Replay {
     std::vector<Cmd> cmds_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<std::vector<std::uint32_t>> updates_;  // pixels written in place, by frame
     bool skip_ = false;  // the record just read draws a texture the trace lacks
     std::string error_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "drawreplay/DrawReplay.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawTestScene.h"
 #include "engine/render/DrawTrace.h"
+#include "engine/render/Layer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -162,6 +164,65 @@ TEST_F(DrawTraceTest, AKeptGroundReplaysAsDrawn) {
         ASSERT_TRUE(replay.Next(f)) << replay.error();
         EXPECT_TRUE(Replayed(replay.surface()) == drawn[frame]) << "frame " << frame;
         EXPECT_TRUE(drawn[frame] == drawn[0]) << "frame " << frame;
+    }
+    EXPECT_FALSE(replay.Next(f));
+}
+
+// A part of the frame flattened into a layer: drawn into it, faded (its
+// pixels rewritten in place), drawn again when it changes, copied scaled.
+// The replay shows each frame as the engine drew it.
+TEST_F(DrawTraceTest, ALayerReplaysAsDrawn) {
+    eng::Layer layer;
+    float alpha = 0.5f, grow = 0;
+    Color layerTint(1, 1, 1, 1);
+    renderer->AddOverlay(20, [&](eng::Display& d) {
+        const auto quad = drawtest::Quad;
+        Vec3 q[4];
+        layer.BeginRecording(d.renderer());
+        {
+            eng::UIPainter p(d.renderer(), kH);
+            quad(30, 24, 66, 50, q);
+            p.Fill(q, Color(0.9f, 0.9f, 0.2f, 1));
+            p.PushClip({34, 20}, {60, 60});
+            quad(26, 30, 58, 56, q);
+            p.Blit(*texture, q, {}, layerTint);
+            p.PopClip();
+        }
+        layer.EndRecording();
+        const eng::Texture* picture = layer.Picture(alpha);
+        if (!picture) return;
+        const SDL_Rect& a = layer.area();
+        quad(a.x - grow, kH - a.y - a.h - grow, a.x + a.w + grow, kH - a.y + grow, q);
+        eng::UIPainter(d.renderer(), kH).Blit(*picture, q, {}, Color(1, 1, 1, 1));
+    });
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"drawn", [] {}},
+        {"faded further", [&] { alpha = 0.8f; }},
+        {"drawn again", [&] { layerTint = Color(1, 0.5f, 0.5f, 1); }},
+        {"copied scaled", [&] { grow = 6; }},
+        {"opaque", [&] { alpha = 1; }},
+    };
+    std::vector<Pixels> drawn;
+    for (const Step& step : steps) {
+        step.change();
+        renderer->DrawFrame();
+        drawn.push_back(Screen());
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    texture.reset();
+    eng::DrawTrace::Stop();
+
+    drawreplay::Replay replay;
+    std::string error;
+    ASSERT_TRUE(replay.Open(trace.string(), error)) << error;
+    drawreplay::Frame f;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        ASSERT_TRUE(replay.Next(f)) << replay.error();
+        EXPECT_TRUE(Replayed(replay.surface()) == drawn[i]) << steps[i].what;
     }
     EXPECT_FALSE(replay.Next(f));
 }

@@ -1,0 +1,168 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UITestScene.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/Layer.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kW = 120, kH = 100;
+using Pixels = std::vector<std::uint32_t>;
+
+SpritePtr Solid(std::uint32_t argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    return Sprite::FromSurface(s);
+}
+
+// A panel over a grey ground: its own red picture, a blue and a green
+// picture overlapping in the middle (screen 50..70 across) and a label.
+class CanvasFade : public ::testing::Test {
+  protected:
+    UIScene s{kW, kH};
+    GameObject* panel = nullptr;
+    CanvasGroup* group = nullptr;
+    GameObject* blue = nullptr;
+    GameObject* green = nullptr;
+    Text* label = nullptr;
+
+    GameObject* Box(const char* name, Transform* parent, Vec2 pos, Vec2 size) {
+        GameObject* g = GameObject::Create<RectTransform>(name, parent);
+        auto* rt = static_cast<RectTransform*>(g->transform());
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(pos);
+        return g;
+    }
+
+    void SetUp() override {
+        s.canvas->SetReferenceResolution({kW, kH});
+        s.canvas->Refresh();
+        GameObject* back = Box("Back", s.canvasObject->transform(), {0, 0}, {0, 0});
+        static_cast<RectTransform*>(back->transform())->Stretch();
+        back->AddComponent<Image>()->SetColor(Color::FromHex(0x406080));
+        panel = Box("Panel", s.canvasObject->transform(), {0, 0}, {80, 60});
+        group = panel->AddComponent<CanvasGroup>();
+        panel->AddComponent<Image>()->SetSprite(Solid(0xFFC82828));
+        blue = Box("Blue", panel->transform(), {-10, 0}, {40, 40});
+        blue->AddComponent<Image>()->SetSprite(Solid(0xFF2828C8));
+        green = Box("Green", panel->transform(), {10, 0}, {40, 40});
+        green->AddComponent<Image>()->SetSprite(Solid(0xFF28C828));
+        GameObject* text = Box("Label", panel->transform(), {0, -22}, {80, 16});
+        label = text->AddComponent<Text>();
+        label->SetText("12");
+        label->SetFontSize(12);
+    }
+
+    Pixels Draw() {
+        s.display.Clear(Color::Black());
+        Canvas::DrawAll(s.display);
+        Pixels px(static_cast<size_t>(kW) * kH);
+        SDL_RenderReadPixels(s.display.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             kW * 4);
+        return px;
+    }
+};
+
+int Channel(std::uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 255);
+}
+
+// a over b by alpha, per channel.
+std::uint32_t Over(std::uint32_t b, std::uint32_t a, float alpha) {
+    std::uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const float v = Channel(b, shift) + (Channel(a, shift) - Channel(b, shift)) * alpha;
+        out |= static_cast<std::uint32_t>(std::lround(v)) << shift;
+    }
+    return out;
+}
+
+bool Near(std::uint32_t x, std::uint32_t y, int by) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(Channel(x, shift) - Channel(y, shift)) > by) return false;
+    return true;
+}
+
+}  // namespace
+
+// A faded panel is one picture: where the green lies over the blue only the
+// green shows through, at the panel's alpha; drawn one by one it would show
+// the red and the blue under it. Faded in and still, the frame is the one a
+// panel that never faded draws.
+TEST_F(CanvasFade, AFadeIsFlattenedAndEndsOnThePlainDrawing) {
+    const auto plain = Draw();
+    const std::uint32_t back = 0xFF406080, red = 0xFFC82828, blue = 0xFF2828C8, green = 0xFF28C828;
+    auto at = [](const Pixels& px, int x, int y) {
+        return px[static_cast<size_t>(y) * kW + x] | 0xFF000000u;
+    };
+    ASSERT_EQ(at(plain, 60, 50), green);
+    ASSERT_EQ(at(plain, 25, 30), red);
+
+    group->alpha = 0.5f;
+    const float a = 128 / 255.0f;
+    const long before = Layer::Redraws();
+    auto faded = Draw();
+    EXPECT_EQ(Layer::Redraws(), before + 1);
+    EXPECT_TRUE(Near(at(faded, 60, 50), Over(back, green, a), 2)) << std::hex << at(faded, 60, 50);
+    const std::uint32_t oneByOne = Over(Over(Over(back, red, a), blue, a), green, a);
+    EXPECT_FALSE(Near(at(faded, 60, 50), oneByOne, 8));
+    EXPECT_TRUE(Near(at(faded, 25, 30), Over(back, red, a), 2));
+    EXPECT_EQ(at(faded, 5, 5), back);  // outside the panel
+
+    // Popping up while fading: the picture drawn at rest for the fade serves
+    // every step, copied scaled. The last step lands on scale 1 and alpha 1
+    // while the scale still moves: a copy of that picture, pixel for pixel
+    // the panel drawn piece by piece.
+    const long unfaded = Layer::Redraws();
+    Pixels last;
+    for (float scale : {0.6f, 0.8f, 1.1f, 1.0f}) {
+        panel->transform()->SetLocalScale({scale, scale, 1});
+        group->alpha = std::min(1.0f, group->alpha + 0.2f);
+        last = Draw();
+    }
+    EXPECT_EQ(Layer::Redraws(), unfaded);
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(last == plain);
+    // Still: drawn piece by piece again.
+    EXPECT_TRUE(Draw() == plain);
+}
+
+// The picture is drawn again when what the panel draws changes, and only
+// then; a fade alone rewrites its alpha bytes.
+TEST_F(CanvasFade, TheLayerIsDrawnAgainOnlyWhenItsDrawingChanges) {
+    group->alpha = 0.5f;
+    Draw();
+    const SpritePtr other = Solid(0xFF808000);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool drawnAgain;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"the fade", [&] { group->alpha = 0.6f; }, false},
+        {"a text", [&] { label->SetText("34"); }, true},
+        {"a sprite", [&] { blue->GetComponent<Image>()->SetSprite(other); }, true},
+        {"a child hidden", [&] { green->SetActive(false); }, true},
+        {"still hidden", [] {}, false},
+        {"shown again", [&] { green->SetActive(true); }, true},
+        {"a colour", [&] { blue->GetComponent<Image>()->SetColor(Color(1, 0.5f, 0.5f)); }, true},
+        {"nothing again", [] {}, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const long before = Layer::Redraws();
+        Draw();
+        EXPECT_EQ(Layer::Redraws() - before, step.drawnAgain ? 1 : 0) << step.what;
+    }
+}
