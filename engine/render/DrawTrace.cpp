@@ -49,6 +49,7 @@ void DrawTrace::Rect(const SDL_Rect& r) {
 }
 
 void DrawTrace::BeginFrame() {
+    frame_ = ++frames_;
     Op(static_cast<std::uint8_t>(Op::FrameBegin));
     // The state the frame starts from, so it replays on its own.
     const draw::State s = draw::CurrentState(renderer_);
@@ -58,6 +59,7 @@ void DrawTrace::BeginFrame() {
 }
 
 void DrawTrace::EndFrame() {
+    frame_ = 0;
     Op(static_cast<std::uint8_t>(Op::FrameEnd));
 }
 
@@ -79,6 +81,7 @@ void DrawTrace::SectionEnd(std::string_view label) {
 void DrawTrace::TextureCreated(SDL_Texture* texture, SDL_Surface* surface) {
     Known k;
     k.id = nextId_++;
+    k.madeIn = frame_;
     SDL_QueryTexture(texture, &k.format, nullptr, nullptr, nullptr);
     if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
         k.w = argb->w;
@@ -146,6 +149,10 @@ std::uint32_t DrawTrace::Use(SDL_Texture* texture) {
         Bytes(size, sizeof size);
         if (!k.target) {
             U32(k.format);
+            // Uploaded while drawing the frame that first draws it: that
+            // frame's time holds the upload.
+            const std::uint8_t here = k.madeIn != 0 && k.madeIn == frame_ ? 1 : 0;
+            Bytes(&here, 1);
             Bytes(k.pixels.data(), k.pixels.size() * 4);
         }
         k.pixels = {};

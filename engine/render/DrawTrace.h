@@ -58,6 +58,7 @@ class DrawTrace {
         std::uint32_t id = 0;
         int w = 0, h = 0;
         std::uint32_t format = 0;           // the texture's SDL pixel format
+        std::uint64_t madeIn = 0;           // the frame it was uploaded in (0: between frames)
         std::vector<std::uint32_t> pixels;  // until defined in the trace
         bool defined = false;
         bool target = false;
@@ -74,6 +75,8 @@ class DrawTrace {
     SDL_Renderer* renderer_;
     std::unordered_map<SDL_Texture*, Known> textures_;
     std::uint32_t nextId_ = 1;
+    std::uint64_t frame_ = 0;  // the frame being drawn (counted from 1), or 0
+    std::uint64_t frames_ = 0;
     static inline DrawTrace* active_ = nullptr;
 };
 

@@ -29,7 +29,8 @@ enum class Op : std::uint8_t {
     FillRect = 10,        // i32 x, y, w, h
     Copy = 11,            // u32 texture, u8 has-src, i32 src x, y, w, h, i32 dst x, y, w, h
     Geometry = 12,        // u32 texture (0: none), u32 n, n SDL_Vertex, u32 m, m i32 indices
-    TextureDefine = 13,   // u32 texture, i32 w, h, u32 SDL pixel format, w*h ARGB8888 pixels
+    TextureDefine = 13,   // u32 texture, i32 w, h, u32 SDL pixel format, u8 uploaded in
+                          // this frame, w*h ARGB8888 pixels
     TextureState = 14,    // u32 texture, u8 r, g, b, a mods, u32 blend mode, u32 scale mode
     TextureDestroy = 15,  // u32 texture
     Present = 16,         // (none)

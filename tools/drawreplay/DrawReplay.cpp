@@ -61,9 +61,10 @@ bool Replay::ReadTexture(SDL_Texture*& t, bool& known) {
 
 // In the format the engine's texture had, so SDL takes the same blending
 // path (the pixels and the time are those of the engine's own copies).
-void Replay::Define(std::uint32_t id, int w, int h, std::uint32_t format,
-                    const std::vector<std::uint32_t>& pixels) {
+double Replay::Define(std::uint32_t id, int w, int h, std::uint32_t format,
+                      const std::vector<std::uint32_t>& pixels) {
     SDL_Texture* t = nullptr;
+    double ms = 0;
     if (w > 0 && h > 0) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint32_t*>(pixels.data()), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -72,11 +73,15 @@ void Replay::Define(std::uint32_t id, int w, int h, std::uint32_t format,
             SDL_FreeSurface(s);
             s = as;
         }
+        const auto start = std::chrono::steady_clock::now();
         if (s) t = SDL_CreateTextureFromSurface(renderer_, s);
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                 .count();
         SDL_FreeSurface(s);
     }
     if (SDL_Texture* old = textures_[id]) SDL_DestroyTexture(old);
     textures_[id] = t;
+    return ms;
 }
 
 // One record after its op byte. Draw calls go to the frame's command list;
@@ -104,12 +109,15 @@ bool Replay::ReadRecord(std::uint8_t op, bool inFrame, Frame& frame) {
         case Op::TextureDefine: {
             std::uint32_t id = 0, format = 0;
             std::int32_t size[2];
+            std::uint8_t here = 0;
             if (!Read(&id, 4) || !Read(size, sizeof size) || size[0] < 0 || size[1] < 0 ||
-                static_cast<std::int64_t>(size[0]) * size[1] > (1 << 26) || !Read(&format, 4))
+                static_cast<std::int64_t>(size[0]) * size[1] > (1 << 26) || !Read(&format, 4) ||
+                !Read(&here, 1))
                 return false;
             std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size[0]) * size[1]);
             if (!Read(pixels.data(), pixels.size() * 4)) return false;
-            Define(id, size[0], size[1], format, pixels);
+            const double ms = Define(id, size[0], size[1], format, pixels);
+            if (inFrame && here) uploadMs_ += ms, ++frame.uploads;
             return true;
         }
         case Op::TextureUpdate: {
@@ -271,6 +279,7 @@ void Replay::Run(const Cmd& c) {
 
 bool Replay::Next(Frame& frame) {
     frame = {};
+    uploadMs_ = 0;
     cmds_.clear();
     vertices_.clear();
     indices_.clear();
@@ -288,7 +297,9 @@ bool Replay::Next(Frame& frame) {
     auto start = std::chrono::steady_clock::now();
     for (const Cmd& c : cmds_) Run(c);
     frame.replayMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() +
+        uploadMs_;
     // Up to the next frame: what the engine said about this one (its time,
     // the sections it ends), and textures let go of.
     frame.timed = false;

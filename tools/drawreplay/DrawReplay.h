@@ -2,7 +2,8 @@
 // Replays a draw trace (engine/render/DrawTraceFormat.h) with plain SDL on a
 // software renderer of the trace's size: the drawing our engine did, with
 // none of the engine around it. Each frame is read and its textures are
-// uploaded first, then only its draw calls are timed.
+// uploaded first, then only its draw calls are timed, and the uploads of the
+// pictures the engine uploaded while drawing that frame.
 #include <SDL.h>
 
 #include <cstdint>
@@ -14,7 +15,8 @@
 namespace drawreplay {
 
 struct Frame {
-    double replayMs = 0;    // the draw calls of this frame, replayed
+    double replayMs = 0;    // the draw calls of this frame, replayed, and its uploads
+    int uploads = 0;        // pictures the engine uploaded while drawing this frame
     bool timed = false;     // the engine timed the frame (the records after it say so)
     double engineMs = 0;    // the engine's own figure, when timed
     int sectionsBegun = 0;  // measured sections opened after it
@@ -50,8 +52,9 @@ class Replay {
     bool ReadRect(SDL_Rect& r);
     bool ReadTexture(SDL_Texture*& t, bool& known);
     bool ReadRecord(std::uint8_t op, bool inFrame, Frame& frame);
-    void Define(std::uint32_t id, int w, int h, std::uint32_t format,
-                const std::vector<std::uint32_t>& pixels);
+    // Returns how long the upload took (ms).
+    double Define(std::uint32_t id, int w, int h, std::uint32_t format,
+                  const std::vector<std::uint32_t>& pixels);
     void Run(const Cmd& c);
     bool Fail(const std::string& why);
 
@@ -64,7 +67,8 @@ class Replay {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<std::vector<std::uint32_t>> updates_;  // pixels written in place, by frame
-    bool skip_ = false;  // the record just read draws a texture the trace lacks
+    double uploadMs_ = 0;  // uploads the frame being read holds
+    bool skip_ = false;    // the record just read draws a texture the trace lacks
     std::string error_;
 };
 

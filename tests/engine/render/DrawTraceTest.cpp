@@ -42,6 +42,7 @@ class DrawTraceTest : public EngineTest {
     std::unique_ptr<eng::Renderer> renderer;
     eng::TexturePtr texture;
     eng::TexturePtr picture;
+    eng::TexturePtr late;  // made while a frame is drawn
     Color tint = Color(1, 1, 1, 1);
     std::filesystem::path trace = std::filesystem::temp_directory_path() /
                                   ("draw_trace_test_" + std::to_string(::getpid()) + ".bin");
@@ -134,6 +135,33 @@ TEST_F(DrawTraceTest, ReplayDrawsTheEngineFramesByteForByte) {
     EXPECT_TRUE(Replayed(replay.surface()) == second);
     EXPECT_FALSE(replay.Next(f));
     EXPECT_EQ(replay.error(), "");
+}
+
+// A picture uploaded while a frame is drawn (a raster or a text made on
+// first use) is part of that frame's drawing, and its replay uploads it in
+// the timed part; one uploaded between frames is not.
+TEST_F(DrawTraceTest, APictureUploadedWhileDrawingIsPartOfThatFrame) {
+    renderer->AddOverlay(20, [this](eng::Display& d) {
+        if (!late) late = drawtest::Gradient(d.renderer(), 60);
+        eng::UIPainter p(d.renderer(), kH);
+        Vec3 q[4];
+        drawtest::Quad(70, 40, 86, 56, q);
+        p.Blit(*late, q, {}, Color(1, 1, 1, 1));
+    });
+    renderer->DrawFrame();
+    Pixels first = Screen();
+    renderer->DrawFrame();
+    eng::DrawTrace::Stop();
+
+    drawreplay::Replay replay;
+    std::string error;
+    ASSERT_TRUE(replay.Open(trace.string(), error)) << error;
+    drawreplay::Frame f;
+    ASSERT_TRUE(replay.Next(f)) << replay.error();
+    EXPECT_EQ(f.uploads, 1);  // not the pictures made before the frame
+    EXPECT_TRUE(Replayed(replay.surface()) == first);
+    ASSERT_TRUE(replay.Next(f)) << replay.error();
+    EXPECT_EQ(f.uploads, 0);
 }
 
 // A ground behind the box is drawn, then read back and kept, then copied:
