@@ -67,8 +67,8 @@ class Replay {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<std::vector<std::uint32_t>> updates_;  // pixels written in place, by frame
-    double uploadMs_ = 0;  // uploads the frame being read holds
-    bool skip_ = false;    // the record just read draws a texture the trace lacks
+    double uploadMs_ = 0;                              // uploads the frame being read holds
+    bool skip_ = false;  // the record just read draws a texture the trace lacks
     std::string error_;
 };
 
