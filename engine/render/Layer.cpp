@@ -1,6 +1,7 @@
 #include "engine/render/Layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/DrawCalls.h"
@@ -208,6 +209,12 @@ bool Layer::Draw() {
     draw::now::SetTarget(renderer_, nullptr);
     PutStateBack(true);
     if (!read) return false;
+    // c * 255 / a as a multiply and a shift (16 bits of fraction).
+    static const auto unmultiply = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t a = 1; a < 256; ++a) t[a] = (255u << 16) / a;
+        return t;
+    }();
     for (std::uint32_t& p : plain_) {
         const std::uint32_t a = p >> 24;
         if (a == 255) continue;
@@ -215,10 +222,11 @@ bool Layer::Draw() {
             p = 0;
             continue;
         }
+        const std::uint32_t k = unmultiply[a];
         std::uint32_t out = a << 24;
         for (int shift = 0; shift < 24; shift += 8) {
             const std::uint32_t c = (p >> shift) & 255;
-            out |= std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+            out |= std::min<std::uint32_t>(255, (c * k + 0x8000u) >> 16) << shift;
         }
         p = out;
     }

@@ -120,17 +120,22 @@ class Walk {
         const Vec3 scale = t->localScale();
         const bool scaled = !(scale == Vec3::One());
         if (alpha >= 1 && !scaled) return false;
+        // A canvas's own scale fits it to the screen.
+        if (scaled && g->GetComponent<Canvas>()) return false;
         auto& flats = Flats();
         if (preparing_) {
             auto it = flats.find(g);
-            const bool moving =
-                scaled && it != flats.end() && !(it->second.scale == scale) && !it->second.declined;
+            const bool moving = scaled && (it == flats.end() ? alpha < 1
+                                                             : !(it->second.scale == scale) &&
+                                                                   !it->second.declined);
             if (!moving) return false;
             Contents(g, parentWorld * RestMatrix(t), 1);
             return true;
         }
+        // First seen fading and away from its rest scale: most likely the
+        // first frame of a pop.
         Flat& f = flats[g];
-        bool moving = scaled && f.seen != 0 && !(f.scale == scale);
+        bool moving = scaled && (f.seen == 0 ? alpha < 1 : !(f.scale == scale));
         if (!moving) f.declined = false;
         f.scale = scale;
         f.seen = drawNumber;

@@ -166,3 +166,24 @@ TEST_F(CanvasFade, TheLayerIsDrawnAgainOnlyWhenItsDrawingChanges) {
         EXPECT_EQ(Layer::Redraws() - before, step.drawnAgain ? 1 : 0) << step.what;
     }
 }
+
+// A panel that opens the usual way (hidden, then fading in from half size
+// with an overshoot) is drawn into its layer once, at rest, from its first
+// visible frame to its last; then plainly.
+TEST_F(CanvasFade, AnOpeningPopDrawsItsLayerOnce) {
+    const auto plain = Draw();
+    group->alpha = 0;
+    panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    Draw();
+    const long before = Layer::Redraws();
+    const struct {
+        float alpha, scale;
+    } frames[] = {{0.1f, 0.5f}, {0.4f, 0.8f}, {0.7f, 1.08f}, {1, 1.02f}, {1, 1}};
+    for (const auto& f : frames) {
+        group->alpha = f.alpha;
+        panel->transform()->SetLocalScale({f.scale, f.scale, 1});
+        Draw();
+    }
+    EXPECT_EQ(Layer::Redraws(), before + 1);
+    EXPECT_TRUE(Draw() == plain);
+}
