@@ -2,14 +2,17 @@
 # Frame figures of the main road at 720x1280, headless (software renderer),
 # against the stand-in services: the mean and worst frame of each screen
 # (every frame drawn and timed from the script's "measure" steps), and the
-# peak memory of each run. Then the yardstick: the same runs again on a second
-# device, recording every draw call; each trace is replayed by a plain SDL
+# peak memory of each run. Then the yardstick: the same runs on a device of
+# their own record every draw call; each trace is replayed by a plain SDL
 # program (draw_replay) and every screen's figures are printed beside the
 # replay's, with the ratio of the means (ours / plain SDL; we aim to stay
-# within 1.2). The ratio takes our figures from the first runs, which write
-# no trace.
+# within 1.2). Our figures come from the timed runs, which write no trace.
+# The machine is shared, so each road is timed FRAME_BENCH_RUNS times (default
+# 3, each on a new device) and its trace replayed as often, taking turns;
+# every figure printed is the median of those runs.
 set -euo pipefail
 build=${1:-build/release}
+runs=${FRAME_BENCH_RUNS:-3}
 here=$(cd "$(dirname "$0")/.." && pwd)
 game="$build/src/lumoro"
 services="$build/standin/lumoro-services"
@@ -22,42 +25,69 @@ start_services
   "$here"/content/maingame/levels/lv_{1,2,3}.json >/dev/null
 for run in new_player fail; do
   expand_script "$here/bench/frames/$run.script" "$work/$run.script" "$work/solutions"
-  /usr/bin/time -f "%M" -o "$work/$run.mem" \
-    "$game" --headless --width 720 --height 1280 --script "$work/$run.script" \
-    --shots "$work/shots" --services "$url" --data "$work/device" >"$work/$run.out" 2>"$work/$run.log" ||
-    { echo "frame_bench: $run failed"; tail -20 "$work/$run.log"; exit 1; }
-  awk '{ sub(/: /, "\t"); split($0, p, "\t"); printf "%-22s %s\n", p[1], p[2] }' "$work/$run.out"
-  echo "$run: peak memory $(( $(cat "$work/$run.mem") / 1024 )) MB"
 done
 
-echo "yardstick (ours / the same draw calls replayed by plain SDL):"
+# The traces first (their runs are not timed), then the timed runs and the
+# replays in turn, so both sides see the same moments of the machine.
 for run in new_player fail; do
   "$game" --headless --width 720 --height 1280 --script "$work/$run.script" \
     --shots "$work/shots" --services "$url" --data "$work/traced" \
     --record-draws "$work/$run.trace" >/dev/null 2>"$work/$run.traced.log" ||
     { echo "frame_bench: $run (recording) failed"; tail -20 "$work/$run.traced.log"; exit 1; }
 done
-printf '%-22s %6s %17s %17s %6s\n' screen frames "ours mean/worst" "SDL mean/worst" ratio
-for run in new_player fail; do
-  "$replay" --tsv "$work/$run.trace" >"$work/$run.replay"
-  # "LABEL: N frames drawn, mean M ms, worst W ms" from the plain run, joined
-  # by label with the replay of the traced one.
+for ((r = 1; r <= runs; r++)); do
+  for run in new_player fail; do
+    /usr/bin/time -f "%M" -o "$work/$run.$r.mem" \
+      "$game" --headless --width 720 --height 1280 --script "$work/$run.script" \
+      --shots "$work/shots" --services "$url" --data "$work/device.$r" \
+      >"$work/$run.$r.out" 2>"$work/$run.$r.log" ||
+      { echo "frame_bench: $run failed"; tail -20 "$work/$run.$r.log"; exit 1; }
+    "$replay" --tsv "$work/$run.trace" >"$work/$run.$r.replay"
+  done
+done
+
+# "LABEL: N frames drawn, mean M ms, worst W ms" from the timed runs and
+# "LABEL<tab>frames<tab>ours mean, worst<tab>plain mean, worst" from the
+# replays: the median of each figure over the runs, joined by label.
+medians() {  # medians RUN: label, frames, ours mean, worst, plain mean, worst (tab-separated)
   awk -F'\t' '
-    FNR == NR {
+    function median(s,   v, n, i, j, t) {
+      n = split(s, v, " ")
+      for (i = 2; i <= n; ++i)
+        for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+      return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    FILENAME ~ /\.out$/ {
       if (match($0, /: [0-9]+ frames drawn, mean [0-9.]+ ms, worst [0-9.]+ ms$/)) {
         label = substr($0, 1, RSTART - 1)
         split(substr($0, RSTART + 2), f, /[ ,]+/)
-        frames[label] = f[1]; mean[label] = f[5]; worst[label] = f[8]; order[++n] = label
+        if (!(label in frames)) order[++n] = label
+        frames[label] = f[1]; mean[label] = mean[label] " " f[5]; worst[label] = worst[label] " " f[8]
       }
       next
     }
-    { sdl_mean[$1] = $5; sdl_worst[$1] = $6 }
+    { sdl_mean[$1] = sdl_mean[$1] " " $5; sdl_worst[$1] = sdl_worst[$1] " " $6 }
     END {
       for (i = 1; i <= n; ++i) {
         l = order[i]
-        if (!(l in sdl_mean)) { printf "%-22s no replay\n", l; continue }
-        printf "%-22s %6s %8.2f/%-8.2f %8.2f/%-8.2f %6.2f\n", l, frames[l], mean[l], worst[l],
-               sdl_mean[l], sdl_worst[l], (sdl_mean[l] > 0 ? mean[l] / sdl_mean[l] : 0)
+        printf "%s\t%s\t%s\t%s\t%s\t%s\n", l, frames[l], median(mean[l]), median(worst[l]),
+               (l in sdl_mean) ? median(sdl_mean[l]) : "", (l in sdl_worst) ? median(sdl_worst[l]) : ""
       }
-    }' "$work/$run.out" "$work/$run.replay"
+    }' "$work/$1".*.out "$work/$1".*.replay
+}
+
+for run in new_player fail; do
+  medians "$run" >"$work/$run.medians"
+  awk -F'\t' '{ printf "%-22s %s frames drawn, mean %.2f ms, worst %.2f ms\n", $1 ":", $2, $3, $4 }' \
+    "$work/$run.medians"
+  echo "$run: peak memory $(( $(sort -n "$work/$run".*.mem | tail -1) / 1024 )) MB"
+done
+
+echo "yardstick (ours / the same draw calls replayed by plain SDL; medians of $runs runs):"
+printf '%-22s %6s %17s %17s %6s\n' screen frames "ours mean/worst" "SDL mean/worst" ratio
+for run in new_player fail; do
+  awk -F'\t' '
+    $5 == "" { printf "%-22s no replay\n", $1; next }
+    { printf "%-22s %6s %8.2f/%-8.2f %8.2f/%-8.2f %6.2f\n", $1, $2, $3, $4, $5, $6,
+             ($5 > 0 ? $3 / $5 : 0) }' "$work/$run.medians"
 done
