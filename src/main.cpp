@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
     // A font other than the one fontconfig finds (tests pin one this way).
     if (const char* font = std::getenv("LUMORO_FONT"); font && *font)
         eng::TextRaster::Shared().SetFontFile(font);
+    else
+        eng::TextRaster::Shared().FindInBackground();
     LevelStart::InstallAppHooks();
     MainRoadScreens::Register();
     ShopScreens::Register();

@@ -42,6 +42,7 @@ std::future<SDL_Surface*> RasterPool::Rasterise(std::shared_ptr<const std::strin
 }
 
 SDL_Surface* RasterPool::RasteriseNow(const std::string& svg, int w, int h) {
+    ++rasterised_;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

@@ -2,6 +2,7 @@
 // Worker threads that rasterise vector pictures, so the pictures a frame
 // needs are made side by side instead of one after another on the frame's
 // thread. Only surfaces are made here; textures stay on the render thread.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -30,6 +31,8 @@ class RasterPool {
 
     // The rasteriser itself, on the calling thread.
     static SDL_Surface* RasteriseNow(const std::string& svg, int w, int h);
+    // How many pictures have been rasterised so far, on any thread.
+    static size_t rasterised() { return rasterised_.load(); }
 
   private:
     void Work();
@@ -38,6 +41,7 @@ class RasterPool {
     std::deque<std::packaged_task<SDL_Surface*()>> jobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
+    static inline std::atomic<size_t> rasterised_{0};
 };
 
 }  // namespace eng

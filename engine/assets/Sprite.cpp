@@ -24,9 +24,16 @@ bool Serves(int mw, int mh, int w, int h) {
 int Stepped(float natural, float scale) {
     return std::max(1, static_cast<int>(std::lround(natural * scale)));
 }
+
+// Sprites with rasters on the pool (the main thread's; a sprite leaves it when it goes).
+std::vector<const Sprite*>& Preparing() {
+    static std::vector<const Sprite*> all;
+    return all;
+}
 }  // namespace
 
 Sprite::~Sprite() {
+    std::erase(Preparing(), this);
     if (surface_) SDL_FreeSurface(surface_);
     for (Pending& p : pending_)
         if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
@@ -77,20 +84,25 @@ Sprite::Size Sprite::Pick(int w, int h) const {
             std::clamp(Stepped(size_.y, step), 1, 4096), true};
 }
 
-void Sprite::Prepare(SDL_Renderer* renderer, int w, int h) const {
+void Sprite::Prepare(SDL_Renderer* renderer, int w, int h, bool atRest) const {
     if (fixed_ || !renderer || !isVector()) return;
     w = std::clamp(w, 0, 4096);
     h = std::clamp(h, 0, 4096);
     if (Kept(renderer, w, h)) return;
     const bool first = lastMissW_ < 0;
-    const Size at = Pick(w, h);
-    if (Kept(renderer, at.w, at.h)) return;
-    if (at.moving && Serving(renderer, w, h)) return;
+    const Size at = atRest ? Size{w, h, false} : Pick(w, h);
+    if (!atRest) {
+        if (Kept(renderer, at.w, at.h)) return;
+        if ((at.moving || first) && Serving(renderer, w, h)) return;
+    }
+    const bool near = !atRest && (at.moving || first);
     for (const Pending& p : pending_)
-        if ((p.w == at.w && p.h == at.h) || ((at.moving || first) && Serves(p.w, p.h, w, h)))
-            return;
+        if ((p.w == at.w && p.h == at.h) || (near && Serves(p.w, p.h, w, h))) return;
+    if (std::find(Preparing().begin(), Preparing().end(), this) == Preparing().end())
+        Preparing().push_back(this);
     pending_.push_back(
-        {at.w, at.h, RasterPool::Shared().Rasterise(svg_, std::max(at.w, 1), std::max(at.h, 1))});
+        {renderer, at.w, at.h,
+         RasterPool::Shared().Rasterise(svg_, std::max(at.w, 1), std::max(at.h, 1))});
 }
 
 SDL_Surface* Sprite::TakePending(int w, int h) const {
@@ -111,14 +123,20 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
     h = std::clamp(h, 0, 4096);
     if (TexturePtr kept = Kept(renderer, w, h)) return kept;
     const bool first = lastMissW_ < 0;
-    Size at = Pick(w, h);
+    // A raster started for exactly this size (prepared at rest) is the one to draw.
+    const bool started = std::any_of(pending_.begin(), pending_.end(),
+                                     [&](const Pending& p) { return p.w == w && p.h == h; });
+    Size at = started ? Size{w, h, false} : Pick(w, h);
     lastMissW_ = w;
     lastMissH_ = h;
     if (at.moving) {
         if (TexturePtr kept = Kept(renderer, at.w, at.h)) return kept;
+    }
+    // Never drawn yet: a raster made ahead (a screen prepared at rest) may
+    // draw the first frames of its opening pop.
+    if (at.moving || first) {
         if (TexturePtr near = Serving(renderer, w, h)) return near;
     }
-    TexturePtr t;
     if (isVector()) {
         SDL_Surface* s = TakePending(at.w, at.h);
         // A raster already on its way that can draw this size (a panel's
@@ -133,16 +151,51 @@ TexturePtr Sprite::TextureFor(SDL_Renderer* renderer, int w, int h) const {
             }
         }
         if (!s) s = RasterPool::RasteriseNow(*svg_, std::max(at.w, 1), std::max(at.h, 1));
-        t = Texture::FromSurface(renderer, s);
+        TexturePtr t = Keep(renderer, at.w, at.h, s);
         if (s) SDL_FreeSurface(s);
-    } else {
-        t = Texture::FromSurface(renderer, surface_);
+        return t;
     }
+    return Keep(renderer, at.w, at.h, surface_);
+}
+
+TexturePtr Sprite::Keep(SDL_Renderer* renderer, int w, int h, SDL_Surface* surface) const {
+    TexturePtr t = Texture::FromSurface(renderer, surface);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t->sdl(), SDL_ScaleModeLinear);
-    rasters_.push_front({renderer, at.w, at.h, t});
+    rasters_.push_front({renderer, w, h, t});
     if (rasters_.size() > kKeptRasters) rasters_.pop_back();
     return t;
+}
+
+bool Sprite::UploadFinished(std::chrono::steady_clock::time_point deadline) const {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (it->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        if (SDL_Surface* s = it->surface.get()) {
+            Keep(it->renderer, it->w, it->h, s);
+            SDL_FreeSurface(s);
+        }
+        it = pending_.erase(it);
+    }
+    return pending_.empty();
+}
+
+void Sprite::UploadPrepared(double budgetMs) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double, std::milli>(budgetMs));
+    std::vector<const Sprite*>& all = Preparing();
+    for (size_t i = 0; i < all.size() && std::chrono::steady_clock::now() < deadline;) {
+        if (all[i]->UploadFinished(deadline)) {
+            all[i] = all.back();
+            all.pop_back();
+        } else {
+            ++i;
+        }
+    }
 }
 
 TexturePtr Sprite::Serving(SDL_Renderer* renderer, int w, int h) const {

@@ -3,6 +3,7 @@
 // it stays sharp at any canvas scale. Sizes are in source pixels (one canvas
 // unit each); the pivot is a fraction of the size; borders (left, bottom,
 // right, top) mark the parts a sliced image keeps unstretched.
+#include <chrono>
 #include <future>
 #include <list>
 #include <memory>
@@ -41,8 +42,14 @@ class Sprite : public Asset {
     TexturePtr TextureFor(SDL_Renderer* renderer, int w, int h) const;
     // Starts on the raster pool the raster TextureFor(renderer, w, h) would
     // make now, so that call finds it made (or waits only for what is left).
-    void Prepare(SDL_Renderer* renderer, int w, int h) const;
+    // At rest: exactly w x h, the size the picture will settle at (a scale
+    // animation towards it then draws from that raster).
+    void Prepare(SDL_Renderer* renderer, int w, int h, bool atRest = false) const;
     size_t preparing() const { return pending_.size(); }
+    // Makes textures of the prepared rasters the pool has finished, until
+    // `budgetMs` is spent (once a frame): a prepared screen's first frame
+    // then draws them instead of uploading them all at once.
+    static void UploadPrepared(double budgetMs);
 
   private:
     Sprite() = default;
@@ -57,6 +64,7 @@ class Sprite : public Asset {
         TexturePtr texture;
     };
     struct Pending {
+        SDL_Renderer* renderer;
         int w, h;
         std::future<SDL_Surface*> surface;
     };
@@ -71,6 +79,10 @@ class Sprite : public Asset {
     TexturePtr Serving(SDL_Renderer* renderer, int w, int h) const;
     // The surface of a raster started by Prepare (waits for it), else null.
     SDL_Surface* TakePending(int w, int h) const;
+    // A texture of the surface, kept as the raster for w x h.
+    TexturePtr Keep(SDL_Renderer* renderer, int w, int h, SDL_Surface* surface) const;
+    // Keeps the finished prepared rasters until the deadline; true when none is left.
+    bool UploadFinished(std::chrono::steady_clock::time_point deadline) const;
     mutable std::list<Raster> rasters_;
     mutable std::list<Pending> pending_;
     mutable int lastMissW_ = -1, lastMissH_ = -1;  // the last size that was not kept

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,10 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::RenderPhase() {
+    // Pictures made ahead for a coming screen become textures a few a frame,
+    // drawn or not, so that screen's first frame does not upload them all.
+    constexpr double kPreparedUploadMs = 2;
+    Sprite::UploadPrepared(kPreparedUploadMs);
     drewThisFrame_ = !onDemand_ || drawRequested_ || !shots_.empty();
     drawRequested_ = false;
     if (drewThisFrame_) DrawFrame();

@@ -82,14 +82,33 @@ TextRaster::~TextRaster() {
 
 void TextRaster::SetFontFile(std::string path, int face) {
     Shutdown();
-    file_ = std::move(path);
-    face_ = face;
-    resolved_ = true;
     reportedMissing_ = false;
-    reading_ = std::async(std::launch::async, ReadWhole, file_);
+    reading_ = std::async(std::launch::async, [path = std::move(path), face] {
+        return Found{path, face, ReadWhole(path)};
+    });
+}
+
+void TextRaster::FindInBackground() {
+    if (resolved_ || reading_.valid()) return;
+    reading_ = std::async(std::launch::async, [] {
+        Found f;
+        f.path = FindWithFontconfig(f.face);
+        f.bytes = ReadWhole(f.path);
+        return f;
+    });
+}
+
+void TextRaster::Settle() {
+    if (!reading_.valid()) return;
+    Found f = reading_.get();
+    file_ = std::move(f.path);
+    face_ = f.face;
+    bytes_ = std::move(f.bytes);
+    resolved_ = bytesRead_ = true;
 }
 
 const std::string& TextRaster::fontFile() {
+    Settle();
     if (!resolved_) {
         resolved_ = true;
         face_ = 0;
@@ -132,9 +151,10 @@ TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
 }
 
 const std::string& TextRaster::FontBytes() {
+    Settle();
     if (!bytesRead_) {
         bytesRead_ = true;
-        bytes_ = reading_.valid() ? reading_.get() : ReadWhole(fontFile());
+        bytes_ = ReadWhole(fontFile());
     }
     return bytes_;
 }
@@ -242,10 +262,10 @@ void TextRaster::Shutdown() {
     if (TTF_WasInit())
         for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
+    Settle();
     // Only now: the fonts read from these bytes until they closed.
     bytes_.clear();
     bytesRead_ = false;
-    if (reading_.valid()) reading_.wait();
     if (ttfStarted_ && TTF_WasInit()) TTF_Quit();
     ttfStarted_ = false;
 }

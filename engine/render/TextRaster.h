@@ -7,9 +7,10 @@
 // glyph advances and run widths, which layout asks for on every change.
 //
 // The font file comes from SetFontFile, else fontconfig. It is read into
-// memory once (from SetFontFile on, beside whatever the caller does next):
-// every pixel size opens its face from there, and glyphs the font engine
-// drops from its small cache come back without touching the disk.
+// memory once (from SetFontFile or FindInBackground on, beside whatever the
+// caller does next): every pixel size opens its face from there, and glyphs
+// the font engine drops from its small cache come back without touching the
+// disk.
 #include <cstddef>
 #include <cstdint>
 #include <future>
@@ -38,6 +39,10 @@ class TextRaster {
 
     // Replaces the font (closes open sizes, empties the cache).
     void SetFontFile(std::string path, int face = 0);
+    // Asks fontconfig for the font and reads it on a thread (at start-up,
+    // so the first text drawn does not wait for either). Nothing when a
+    // font is already chosen.
+    void FindInBackground();
     const std::string& fontFile();
     // False when no font could be opened (text then draws nothing).
     bool Available();
@@ -79,6 +84,8 @@ class TextRaster {
 
     TTF_Font* Font(int pixelSize, bool bold);
     void Evict();
+    // Takes what the thread found and read, once it has (waits for it).
+    void Settle();
     // The font file's bytes, read on first use; empty when it cannot be read.
     const std::string& FontBytes();
 
@@ -90,7 +97,12 @@ class TextRaster {
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::string bytes_;
     bool bytesRead_ = false;
-    std::future<std::string> reading_;  // the file SetFontFile named, being read
+    struct Found {
+        std::string path;
+        int face = 0;
+        std::string bytes;
+    };
+    std::future<Found> reading_;  // the font being found and read
     // Measures by (pixel size, bold, codepoint) and by (text, pixel size, bold).
     std::unordered_map<uint64_t, int> advances_;
     std::unordered_map<std::string, int> widths_;

@@ -64,11 +64,12 @@ Mat4 RestMatrix(const Transform* t) {
 // or scales from one draw to the next is flattened into a layer
 // (engine/render/Layer.h) and put on the screen as one copy: drawn at rest
 // size while it scales, so the copy is scaled, not each picture in it.
-// preparing: only start what the paint will need (rasters), draw nothing.
+// preparing: only start what the paint will need (rasters), draw nothing;
+// atRest: for the subtree as it will rest (see Graphic::Prepare).
 class Walk {
   public:
-    Walk(UIPainter& painter, bool preparing, bool inLayer = false)
-        : painter_(painter), preparing_(preparing), inLayer_(inLayer) {}
+    Walk(UIPainter& painter, bool preparing, bool inLayer = false, bool atRest = false)
+        : painter_(painter), preparing_(preparing), inLayer_(inLayer), atRest_(atRest) {}
 
     void Node(GameObject* g, const Mat4& parentWorld, float alpha) {
         if (!g->activeSelf()) return;
@@ -95,7 +96,7 @@ class Walk {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic || !graphic->enabled() || c->IsDestroying()) continue;
             if (preparing_) {
-                graphic->Prepare(painter_, world, rect);
+                graphic->Prepare(painter_, world, rect, atRest_);
                 continue;
             }
             painter_.SetAlpha(alpha);
@@ -181,6 +182,7 @@ class Walk {
     UIPainter& painter_;
     bool preparing_;
     bool inLayer_;
+    bool atRest_;
 };
 
 // Layers of objects the last draw did not reach go.
@@ -324,10 +326,10 @@ void Canvas::DrawAll(Display& display) {
 
 void PrepareRasters(GameObject* root) {
     Display* d = Display::Main();
-    if (!root || !d || !d->IsOpen() || !root->activeInHierarchy()) return;
+    if (!root || !d || !d->IsOpen() || !root->activeSelf()) return;
     UIPainter painter(d->renderer(), d->height());
     Mat4 parent = root->parent() ? root->parent()->transform()->localToWorldMatrix() : Mat4{};
-    Walk(painter, true).Node(root, parent, 1);
+    Walk(painter, true, false, true).Node(root, parent, 1);
 }
 
 std::optional<Vec2> WorldToScreenThroughMainCamera(const Vec3& world) {

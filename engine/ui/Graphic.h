@@ -21,8 +21,11 @@ class Graphic : public Component {
 
     // world: this object's local-to-world matrix; rect: its local rect.
     virtual void Paint(UIPainter& painter, const Mat4& world, const Rect& rect) = 0;
-    // Before the frame's paint: start making what Paint will ask for.
-    virtual void Prepare(UIPainter& /*painter*/, const Mat4& /*world*/, const Rect& /*rect*/) {}
+    // Before the frame's paint: start making what Paint will ask for. At
+    // rest: the object is where it will come to rest (a panel being built,
+    // before its opening animation), so make what that size needs.
+    virtual void Prepare(UIPainter& /*painter*/, const Mat4& /*world*/, const Rect& /*rect*/,
+                         bool /*atRest*/) {}
     // Whether a point (local space) inside the rect takes the hit.
     virtual bool Hit(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
 

@@ -29,11 +29,11 @@ std::pair<int, int> Image::RasterSize(const Mat4& world, const Rect& rect) const
     return {Px(size.x * s.x), Px(size.y * s.y)};
 }
 
-void Image::Prepare(UIPainter& painter, const Mat4& world, const Rect& rect) {
+void Image::Prepare(UIPainter& painter, const Mat4& world, const Rect& rect, bool atRest) {
     if (!sprite_ || rect.width <= 0 || rect.height <= 0) return;
     if (type_ == Type::Filled && fillAmount_ <= 0) return;
     auto [w, h] = RasterSize(world, rect);
-    sprite_->Prepare(painter.renderer(), w, h);
+    sprite_->Prepare(painter.renderer(), w, h, atRest);
 }
 
 void Image::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {

@@ -37,7 +37,7 @@ class Image : public Graphic {
 
     void Paint(UIPainter& painter, const Mat4& world, const Rect& rect) override;
     // Starts the sprite's raster at the size Paint will draw it.
-    void Prepare(UIPainter& painter, const Mat4& world, const Rect& rect) override;
+    void Prepare(UIPainter& painter, const Mat4& world, const Rect& rect, bool atRest) override;
 
     static void Describe(ComponentFields& f);
 

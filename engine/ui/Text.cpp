@@ -167,10 +167,7 @@ void Text::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {
         s.x *= at / s.y;
         s.y = at;
     }
-    int maxWidth = horizontal_ == Overflow::Wrap
-                       ? std::max(1, static_cast<int>(std::lround(rect.width * s.x)))
-                       : 0;
-    const TextLayout& layout = Layout(s.y, maxWidth);
+    const TextLayout& layout = Layout(s.y, WrapWidth(rect, s.x));
     int col = static_cast<int>(alignment_) % 3, row = static_cast<int>(alignment_) / 3;
     float boxW = rect.width * s.x, boxH = rect.height * s.y;
     // Lines that fit (all of them when vertical overflow is allowed).
@@ -208,6 +205,25 @@ void Text::Paint(UIPainter& painter, const Mat4& world, const Rect& rect) {
         }
         y += std::lround(line.height * lineSpacing_);
     }
+}
+
+int Text::WrapWidth(const Rect& rect, float scaleX) const {
+    return horizontal_ == Overflow::Wrap
+               ? std::max(1, static_cast<int>(std::lround(rect.width * scaleX)))
+               : 0;
+}
+
+void Text::Prepare(UIPainter& painter, const Mat4& world, const Rect& rect, bool atRest) {
+    if (!atRest || text_.empty()) return;
+    Vec2 s = PixelScale(world);
+    if (s.x <= 0 || s.y <= 0) return;
+    const TextLayout& layout = Layout(s.y, WrapWidth(rect, s.x));
+    TextRaster& raster = TextRaster::Shared();
+    for (const TextLayout::Line& line : layout.lines)
+        for (const TextLayout::Piece& p : line.pieces)
+            raster.Render(painter.renderer(), p.text, p.px, p.color, p.bold);
+    // As if painted here: a first frame at another scale is one in motion.
+    paintedScale_ = s.y;
 }
 
 void Text::Describe(ComponentFields& f) {

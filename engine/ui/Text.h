@@ -77,11 +77,17 @@ class Text : public Graphic {
     float preferredHeight();
 
     void Paint(UIPainter& painter, const Mat4& world, const Rect& rect) override;
+    // At rest: lays the label out and renders its runs at the size it will
+    // be drawn at, so its first frame finds them made and an opening pop
+    // towards that size draws from them. In a frame Paint does this itself.
+    void Prepare(UIPainter& painter, const Mat4& world, const Rect& rect, bool atRest) override;
 
     static void Describe(ComponentFields& f);
 
   private:
     const TextLayout& Layout(float scale, int maxWidth);
+    // The wrapping width in pixels at a horizontal pixel scale (0: no wrapping).
+    int WrapWidth(const Rect& rect, float scaleX) const;
 
     std::string text_;
     int fontSize_ = 28;

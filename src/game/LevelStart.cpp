@@ -13,6 +13,8 @@
 #include "game/GameRes.h"
 #include "game/boosters/DravelinGamePrepare.h"
 #include "platform/MyPlatformUtils.h"
+#include "ui/UIConfig.h"
+#include "ui/UIMgr.h"
 
 namespace LevelStart {
 
@@ -29,6 +31,21 @@ void InstallAppHooks() {
         return AsyncStartGame(go, level, info);
     };
 }
+
+namespace {
+
+eng::Routine PrepareEndScreens() {
+    // The level ends on one of these: their pictures are made while it is
+    // played, one screen a frame once the level's own first frames are drawn.
+    static const PanelConfig* const kScreens[] = {
+        &UIConfig::UI_WinPanel, &UIConfig::UI_ReviveDialog, &UIConfig::UI_FailPanel};
+    for (const PanelConfig* screen : kScreens) {
+        co_await eng::WaitNextFrame();
+        if (UIMgr* ui = UIMgr::Instance()) ui->PreparePanel(*screen);
+    }
+}
+
+}  // namespace
 
 eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo prepareInfo) {
     MyPlatformUtils::WXInfo(eng::StrFormat("开始加载关卡{0}", level));
@@ -66,6 +83,7 @@ eng::Routine AsyncStartGame(eng::GameObject* levelObject, int level, PrepareInfo
     if (auto* prepare = levelObject->GetComponent<DravelinGamePrepare>())
         co_await prepare->InitPrepare(prepareInfo);
     co_await game->AsyncStartLevel(config, path, level);
+    game->StartRoutine(PrepareEndScreens());
     MyPlatformUtils::WXInfo(eng::StrFormat("关卡{0}加载完毕.", level));
 }
 

@@ -100,6 +100,46 @@ eng::Transform* UIMgr::LayerRoot(UILayer layer) const {
     return _popRoot;
 }
 
+namespace {
+
+// A panel fills its layer, unscaled.
+void PlaceAtRest(eng::GameObject* instance) {
+    instance->transform()->SetLocalScale(eng::Vec3::One());
+    instance->transform()->SetLocalPosition({0, 0, 0});
+    if (auto* rt = dynamic_cast<eng::RectTransform*>(instance->transform())) rt->Stretch();
+}
+
+}  // namespace
+
+void UIMgr::PreparePanel(const PanelConfig& panelConfig) {
+    if (LiveInstance(panelConfig.UIKey)) return;
+    if (_uiRes.contains(panelConfig.UIKey)) return PrepareLayout(panelConfig);
+    ResCache* cache = ResCache::Instance();
+    if (!cache || !HasLayout(panelConfig)) return;
+    eng::Weak<UIMgr> self(this);
+    cache->AsyncLoadTemplate(panelConfig.UIKey, [self, panelConfig](eng::PrefabPtr prefab) {
+        if (!self || !prefab) return;
+        self->_uiRes[panelConfig.UIKey] = std::move(prefab);
+        self->PrepareLayout(panelConfig);
+    });
+}
+
+void UIMgr::PrepareLayout(const PanelConfig& panelConfig) {
+    const eng::PrefabPtr& layout = _uiRes[panelConfig.UIKey];
+    if (!layout || LiveInstance(panelConfig.UIKey)) return;
+    // Built under a hidden holder in the panel's layer, so its rects are the
+    // ones it will have and none of its objects wakes; gone at the frame's end.
+    eng::GameObject* holder =
+        eng::GameObject::Create<eng::RectTransform>("Prepare", LayerRoot(panelConfig.Layer), false);
+    static_cast<eng::RectTransform*>(holder->transform())->Stretch();
+    if (eng::GameObject* built = layout->Instantiate(holder->transform())) {
+        PlaceAtRest(built);
+        if (auto* panel = built->GetComponent<UIPanel>()) panel->BuildAhead();
+        eng::PrepareRasters(built);
+    }
+    eng::Engine::Destroy(holder);
+}
+
 UIPanel* UIMgr::OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data) {
     const std::string& key = panelConfig.UIKey;
     eng::GameObject* instance = LiveInstance(key);
@@ -114,10 +154,8 @@ UIPanel* UIMgr::OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data) {
     }
     instance->transform()->SetParent(root, false);
     instance->transform()->SetAsLastSibling();  // a panel shown again comes to the front
-    instance->transform()->SetLocalScale(eng::Vec3::One());
-    instance->transform()->SetLocalPosition({0, 0, 0});
     instance->SetName(key);
-    if (auto* rt = dynamic_cast<eng::RectTransform*>(instance->transform())) rt->Stretch();
+    PlaceAtRest(instance);
     // At rest, before OnShow starts its opening animation.
     eng::PrepareRasters(instance);
     auto* panel = instance->GetComponent<UIPanel>();

@@ -35,6 +35,11 @@ class UIMgr : public eng::Component {
     static constexpr const char* kNotOpenYet = "该功能暂未开放,敬请期待";
     // The synchronous half; throws "===>OpenPanel Error!" when the layout is not loaded.
     UIPanel* OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data);
+    // For a panel that will open soon (the screens a level ends on, home on
+    // the way back): its pictures are made now on the raster pool and its
+    // labels rendered, at the size they rest at, so its first frame does not
+    // make them. Nothing of the panel runs; an open panel is left alone.
+    void PreparePanel(const PanelConfig& panelConfig);
 
     // The live instance's T, or null: also the is-open test.
     template <class T>
@@ -76,6 +81,7 @@ class UIMgr : public eng::Component {
 
   private:
     eng::GameObject* LiveInstance(const std::string& key) const;
+    void PrepareLayout(const PanelConfig& panelConfig);
     void Forget(const std::string& key, eng::GameObject* instance);
     std::map<std::string, eng::PrefabPtr> _uiRes;
     std::map<std::string, eng::Weak<eng::GameObject>> _uiInts;

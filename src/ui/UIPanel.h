@@ -21,6 +21,9 @@ class UIPanel : public eng::Component {
     virtual void OnHide() {}
     // Just before UIMgr::ClosePanel destroys the object.
     virtual void OnClose() {}
+    // On a copy built ahead to prepare the panel's pictures (UIMgr::PreparePanel),
+    // asleep and never shown: adds the parts OnShow would build from templates.
+    virtual void BuildAhead() {}
     virtual void Hide();
     virtual void Close();
 

@@ -1,7 +1,11 @@
+#include <SDL.h>
+
 #include "CatalogFixture.h"
 #include "core/MyUtils.h"
 #include "core/ObjCache.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RasterPool.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/ui/CanvasGroup.h"
@@ -175,6 +179,34 @@ TEST_F(Panels, TheOpeningAnimationStartsOnTheNextFrame) {
     panel->gameObject()->FindChild("Panel")->SetName("Other");
     bare->ShowAime(nullptr, 0);
     EXPECT_TRUE(log.Contains("UI显示动画失败,UIName:UI_TestPanel msg:"));
+}
+
+TEST_F(Panels, APanelPreparedAheadOpensWithItsPicturesMade) {
+    ui->PreparePanel(kTestPanel);
+    Frames(1);
+    // Built asleep and gone again: nothing of it runs or stays.
+    EXPECT_EQ(ui->GetPanel<UI_TestPanel>(kTestPanel), nullptr);
+    EXPECT_TRUE(ui->_panelRoot->gameObject()->children().empty());
+    EXPECT_FALSE(log.Contains("打开 UI_TestPanel"));
+
+    auto* panel = dynamic_cast<UI_TestPanel*>(Open(kTestPanel));
+    ASSERT_TRUE(panel);
+    auto* image = panel->gameObject()->FindChild("Panel")->GetComponent<eng::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    const eng::Sprite& sprite = *image->sprite();
+    EXPECT_LE(sprite.preparing(), 1u);  // the raster made ahead, nothing more
+    for (int i = 0; i < 2000 && sprite.preparing() > 0; ++i) {
+        eng::Sprite::UploadPrepared(5);
+        if (sprite.preparing() > 0) SDL_Delay(1);
+    }
+    ASSERT_EQ(sprite.preparing(), 0u);
+    // Its first frames (the opening pop from half its size) make no picture.
+    const size_t made = eng::RasterPool::rasterised();
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        eng::Canvas::DrawAll(display);
+    }
+    EXPECT_EQ(eng::RasterPool::rasterised(), made);
 }
 
 TEST_F(Panels, BlockerLoadingAndConfirm) {

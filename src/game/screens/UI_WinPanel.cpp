@@ -57,7 +57,13 @@ void UI_WinPanel::PlayGetCoinAnim(eng::Vec3 ui_wpos) {
     UI_CoinFlyAnim::Play(ui_wpos);
 }
 
+void UI_WinPanel::PrepareHome() {
+    // Home opens once the coins have flown: its pictures are made meanwhile.
+    if (UIMgr* ui = UIMgr::Instance()) ui->PreparePanel(UIConfig::UI_HomePanel);
+}
+
 void UI_WinPanel::Btn_Claim() {
+    if (_toHome) PrepareHome();
     GiveReward(1, [this] {
         if (_toHome)
             ToHome(_toBadge);
@@ -67,6 +73,7 @@ void UI_WinPanel::Btn_Claim() {
 }
 
 void UI_WinPanel::Btn_Close() {
+    PrepareHome();
     GiveReward(1, [this] { ToHome(_toBadge); });
 }
 

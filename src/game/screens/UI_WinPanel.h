@@ -27,6 +27,7 @@ class UI_WinPanel : public UIPanel {
     void PlayGetCoinAnim(eng::Vec3 ui_wpos);
     void NextLevel();
     void ToHome(bool badge);
+    void PrepareHome();
 
     // Where a claim leads, from the level saved after the win: home above
     // level 5 (with the origin Badge for the win that opens the badge pass).

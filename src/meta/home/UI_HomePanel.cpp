@@ -101,6 +101,12 @@ void UI_HomePanel::OnShow(PanelDataPtr panelData) {
     CheckShopTabRedPoint();
 }
 
+void UI_HomePanel::BuildAhead() {
+    CreatePage(pf_ShopPage, m_ObjShopPageRoot);
+    CreatePage(pf_HomePage, m_ObjHomePageRoot);
+    CreatePage(pf_JourneyPage, m_ObjJourneyPageRoot);
+}
+
 eng::GameObject* UI_HomePanel::CreatePage(const eng::PrefabPtr& prefab, eng::GameObject* root) {
     if (!prefab || !root) return nullptr;
     eng::GameObject* page = prefab->Instantiate(root->transform());

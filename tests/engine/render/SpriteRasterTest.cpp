@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/assets/RasterPool.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Display.h"
 
@@ -91,6 +92,43 @@ TEST_F(SpriteRasterTest, ARasterStartedAtRestDrawsThePopThatFollows) {
         EXPECT_EQ(sprite->TextureFor(display.renderer(), w, w / 2), t) << w;
     }
     EXPECT_EQ(sprite->preparing(), 0u);
+}
+
+// Frames pass until the rasters started ahead are textures.
+void UploadAll(const Sprite& sprite) {
+    for (int i = 0; i < 2000 && sprite.preparing() > 0; ++i) {
+        Sprite::UploadPrepared(5);
+        if (sprite.preparing() > 0) SDL_Delay(1);
+    }
+}
+
+TEST_F(SpriteRasterTest, APictureMadeAheadAtRestDrawsItsScreensFirstFrames) {
+    // A coming screen shows the picture at 100 x 50 (it may be on screen
+    // elsewhere at another size). Its first frame is at rest, or the first
+    // frame of a pop that starts at about half that size.
+    struct Case {
+        const char* name;
+        bool shownElsewhere;
+        int firstW;
+    } cases[] = {{"at rest", true, 100},
+                 {"popping in", true, 52},
+                 {"popping, a little past", true, 112},
+                 {"popping in, never drawn before", false, 52}};
+    for (const Case& c : cases) {
+        SpritePtr s = Sprite::FromSvg(kDisc);
+        for (int frame = 0; c.shownElsewhere && frame < 2; ++frame)
+            s->TextureFor(display.renderer(), 40, 20);
+        s->Prepare(display.renderer(), 100, 50, true);
+        ASSERT_EQ(s->preparing(), 1u) << c.name;
+        UploadAll(*s);
+        ASSERT_EQ(s->preparing(), 0u) << c.name;
+        const size_t made = RasterPool::rasterised();
+        TexturePtr first = s->TextureFor(display.renderer(), c.firstW, c.firstW / 2);
+        ASSERT_TRUE(first) << c.name;
+        EXPECT_NEAR(first->width(), 100, 1) << c.name;
+        EXPECT_EQ(RasterPool::rasterised(), made) << c.name << ": rasterised in the frame";
+        EXPECT_EQ(s->TextureFor(display.renderer(), 100, 50), first) << c.name;
+    }
 }
 
 TEST_F(SpriteRasterTest, TwoSteadySizesInOneFrameBothGetExactRasters) {

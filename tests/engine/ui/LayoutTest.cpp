@@ -217,16 +217,23 @@ TEST(RichText, WrapsCjkAnywhereButKeepsPunctuationAndWords) {
     EXPECT_EQ(lines("第一行\n第二行", 0), (std::vector<std::string>{"第一行", "第二行"}));
 }
 
-TEST(TextPaint, ALabelInAScaleAnimationIsRenderedAtAFewStepsAndExactlyWhenStill) {
+// A label painted on a 720 x 1280 off-screen display.
+class TextPaint : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Display::Options o;
+        o.headless = true;
+        o.width = 720;
+        o.height = 1280;
+        ASSERT_TRUE(display.Open(o));
+        if (!raster.Available()) GTEST_SKIP() << "no font";
+    }
     Engine engine;
     Display display;
-    Display::Options o;
-    o.headless = true;
-    o.width = 720;
-    o.height = 1280;
-    ASSERT_TRUE(display.Open(o));
     TextRaster& raster = TextRaster::Shared();
-    if (!raster.Available()) GTEST_SKIP() << "no font";
+};
+
+TEST_F(TextPaint, ALabelInAScaleAnimationIsRenderedAtAFewStepsAndExactlyWhenStill) {
     auto* text = GameObject::Create<RectTransform>("Label")->AddComponent<Text>();
     text->SetText("闯关成功 Level 12");
     text->SetFontSize(40);
@@ -246,6 +253,34 @@ TEST(TextPaint, ALabelInAScaleAnimationIsRenderedAtAFewStepsAndExactlyWhenStill)
     paintAt(0.9f);  // held still: its own size
     paintAt(0.9f);
     EXPECT_EQ(raster.cachedRuns(), moving + 1);
+}
+
+TEST_F(TextPaint, ALabelPreparedAtRestDrawsItsFirstFramesWithoutRendering) {
+    UIPainter painter(display.renderer(), display.height());
+    const Rect rect{-250, -40, 500, 80};
+    auto at = [](float scale) { return Mat4::TRS({360, 640, 0}, Quat{}, {scale, scale, 1}); };
+    // The label's first frame: at rest, or the first frames of an opening
+    // pop towards its rest size (from half of it, a little past it).
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<float> frames;
+    } cases[] = {{"at rest", "闯关成功 Level 12", {1.0f, 1.0f}},
+                 {"popping in", "闯关成功 Level 12", {0.52f, 0.7f, 0.95f, 1.08f}},
+                 {"a wrapped line", "恭喜过关，获得金币奖励 x40，继续挑战下一关吧", {1.0f}}};
+    for (const Case& c : cases) {
+        raster.ClearCache();
+        auto* text = GameObject::Create<RectTransform>("Label")->AddComponent<Text>();
+        text->SetText(c.text);
+        text->SetFontSize(40);
+        text->Prepare(painter, at(1), rect, true);
+        const size_t prepared = raster.cachedRuns();
+        EXPECT_GT(prepared, 0u) << c.name;
+        for (float scale : c.frames) {
+            text->Paint(painter, at(scale), rect);
+            EXPECT_EQ(raster.cachedRuns(), prepared) << c.name << " at " << scale;
+        }
+    }
 }
 
 }  // namespace
