@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Frame figures of the main road at 720x1280, headless (software renderer),
 # against the stand-in services: the mean and worst frame of each screen
-# (every frame drawn and timed from the script's "measure" steps), and the
-# peak memory of each run. Then the yardstick: the same runs on a device of
+# (every frame drawn and timed, as on a screen; the "measure" steps mark the
+# screens, and the frames outside them are printed as well), and the peak
+# memory of each run. Then the yardstick: the same runs on a device of
 # their own record every draw call; each trace is replayed by a plain SDL
 # program (draw_replay) and every screen's figures are printed beside the
 # replay's, with the ratio of the means (ours / plain SDL; we aim to stay

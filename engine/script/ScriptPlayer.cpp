@@ -27,9 +27,19 @@ struct Verb {
     size_t minArgs, maxArgs;
 };
 constexpr Verb kVerbs[] = {
-    {"wait", 1, 1},          {"wait-active", 1, 2}, {"wait-inactive", 1, 2}, {"tap", 1, 2},
-    {"drag", 3, 5},          {"drag-cells", 4, 5},  {"shot", 1, 1},          {"expect-text", 1, 99},
-    {"expect-active", 2, 2}, {"measure", 1, 99},    {"quit", 0, 0},          {"type", 1, 99},
+    {"wait", 1, 1},
+    {"wait-active", 1, 2},
+    {"wait-inactive", 1, 2},
+    {"tap", 1, 2},
+    {"drag", 3, 5},
+    {"drag-cells", 4, 5},
+    {"shot", 1, 1},
+    {"expect-text", 1, 99},
+    {"expect-active", 2, 2},
+    {"measure", 1, 99},
+    {"quit", 0, 0},
+    {"type", 1, 99},
+    {"draw-every-frame", 0, 0},
 };
 
 bool ToDouble(const std::string& s, double& out) {
@@ -126,14 +136,26 @@ bool ScriptPlayer::Fail(const Step& step, const std::string& why) {
 }
 
 void ScriptPlayer::Tick(Engine& engine) {
-    if (!measuring_) return engine.Step(options_.frameTime);
+    if (!measuring_ && !drawEveryFrame_) return engine.Step(options_.frameTime);
     auto start = std::chrono::steady_clock::now();
     engine.Step(options_.frameTime);
     if (options_.drawFrame) options_.drawFrame();
-    frameMs_.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-    if (DrawTrace* trace = DrawTrace::Active()) trace->FrameTime(frameMs_.back());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!measuring_) return (measuredOnce_ ? betweenMs_ : beforeMs_).push_back(ms);
+    frameMs_.push_back(ms);
+    if (DrawTrace* trace = DrawTrace::Active()) trace->FrameTime(ms);
+}
+
+void ScriptPlayer::PrintFigures(const std::string& label, const std::vector<double>& ms) {
+    double sum = 0, worst = 0;
+    for (double m : ms) sum += m, worst = std::max(worst, m);
+    double mean = ms.empty() ? 0 : sum / static_cast<double>(ms.size());
+    char line[160];
+    std::snprintf(line, sizeof line, "%s: %zu frames drawn, mean %.2f ms, worst %.2f ms",
+                  label.c_str(), ms.size(), mean, worst);
+    Log::Info(line);
+    std::printf("%s\n", line);
 }
 
 void ScriptPlayer::Frames(Engine& engine, double seconds) {
@@ -299,18 +321,20 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
         }
         if (a[0] != "end" || a.size() < 2) return Fail(s, "measure begin | measure end LABEL");
         measuring_ = false;
+        measuredOnce_ = true;
         if (DrawTrace* trace = DrawTrace::Active()) trace->SectionEnd(s.rest);
-        double sum = 0, worst = 0;
-        for (double ms : frameMs_) sum += ms, worst = std::max(worst, ms);
-        double mean = frameMs_.empty() ? 0 : sum / static_cast<double>(frameMs_.size());
-        char line[160];
-        std::snprintf(line, sizeof line, "%s: %zu frames drawn, mean %.2f ms, worst %.2f ms",
-                      s.rest.c_str(), frameMs_.size(), mean, worst);
-        Log::Info(line);
-        std::printf("%s\n", line);
+        PrintFigures(s.rest, frameMs_);
+        return true;
+    }
+    if (s.verb == "draw-every-frame") {
+        drawEveryFrame_ = true;
         return true;
     }
     if (s.verb == "quit") {
+        if (drawEveryFrame_) {
+            PrintFigures("before the first section", beforeMs_);
+            PrintFigures("between sections", betweenMs_);
+        }
         quit_ = true;
         engine.Quit();
         return true;

@@ -14,6 +14,8 @@
 //   expect-active PATH true|false
 //   measure begin                draw every frame from here and time it
 //   measure end LABEL            print LABEL's frame count and mean and worst frame time
+//   draw-every-frame             from here draw and time every frame, as a game on a screen
+//                                does; quit then also prints the frames outside sections
 //   quit
 // Blank lines and lines starting with '#' are skipped. A failed step stops
 // the script; Run then returns 1 and failure() names the line.
@@ -65,15 +67,20 @@ class ScriptPlayer {
     bool NodePoint(const Step& step, const std::string& path, Vec2& screen);
     bool CanvasPoint(const std::string& x, const std::string& y, Vec2& screen);
     void Drag(Engine& engine, Vec2 from, Vec2 to, double seconds);
-    // One frame; while measuring it is also drawn and timed.
+    // One frame; while measuring (or drawing every frame) it is also drawn and timed.
     void Tick(Engine& engine);
+    static void PrintFigures(const std::string& label, const std::vector<double>& ms);
 
     Options options_;
     std::string failure_;
     int stepsRun_ = 0;
     bool quit_ = false;
     bool measuring_ = false;
+    bool drawEveryFrame_ = false;
+    bool measuredOnce_ = false;
     std::vector<double> frameMs_;
+    // Frames drawn outside sections: before the first one, and after it.
+    std::vector<double> beforeMs_, betweenMs_;
 };
 
 }  // namespace eng
