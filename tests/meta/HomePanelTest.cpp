@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/DontDestroy.h"
 #include "core/EventMgr.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "meta/ScreenFixture.h"
 #include "meta/home/HomePage.h"
@@ -145,6 +146,30 @@ TEST_F(HomeScreen, TheBackgroundFollowsThePlayersChoice) {
     items->SetBgIndex(2);
     Frames(5);
     EXPECT_EQ(bg->sprite(), catalog.Find("sprites/bg/bg_2"));
+}
+
+TEST_F(HomeScreen, HomePreparedAheadHasItsBackgroundMadeAndNothingOfItRuns) {
+    // The player's background (not the layout's own) is loaded, as the win
+    // screen's way home finds it.
+    items->SetBgIndex(2);
+    AAItemPtr bgItem = manual->GetHomeBgAAItem(2);
+    for (int i = 0; i < 10 && !bgItem->isOk; ++i) Frames(1);
+    auto bg = std::dynamic_pointer_cast<eng::Sprite>(catalog.Find("sprites/bg/bg_2"));
+    ASSERT_TRUE(bg);
+    ASSERT_EQ(bg->preparing(), 0u);
+    ui->PreparePanel(UIConfig::UI_HomePanel);
+    // The page that shows it is built only by the arrival, yet its picture
+    // (the whole screen) is on its way.
+    EXPECT_EQ(bg->preparing(), 1u);
+    Frames(1);
+    EXPECT_FALSE(ui->GetPanel<UIPanel>(UIConfig::UI_HomePanel));
+    EXPECT_FALSE(log.Contains("打开 UI_HomePanel"));
+    EXPECT_FALSE(log.Contains("===>level:"));  // the journey page, built asleep, did not start
+    // The real arrival then draws the picture made ahead.
+    UI_HomePanel* home = OpenHome();
+    ASSERT_TRUE(home);
+    auto* image = home->homePage()->gameObject()->Find("Bg")->GetComponent<eng::Image>();
+    EXPECT_EQ(image->sprite(), bg);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "meta/home/HomePage.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "assets/AssetRefMgrString.h"
 #include "assets/ManualCache.h"
 #include "assets/SoundMgr.h"
@@ -22,7 +25,9 @@
 #include "data/SavingPotMgr.h"
 #include "data/TempLocalData.h"
 #include "data/UserItemMgr.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/core/Time.h"
@@ -357,6 +362,20 @@ void HomePage::CheckWeekCardDailyEmail(From from) {
     // The mail moves the last claim once the days are sent or granted.
     mail->SendEmailForWCReplenish(replenish->days, MyTimeUtils::FromMs(replenish->firstDayMs),
                                   MyTimeUtils::FromMs(replenish->lastDayMs));
+}
+
+void HomePage::ShowBgAhead() {
+    ManualCache* manual = ManualCache::Instance();
+    eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
+    if (!manual || !catalog || !_rImgBg) return;
+    const int index = UserItemMgr::Instance() ? UserItemMgr::Instance()->GetBgIndex() : 0;
+    try {
+        const std::string key = manual->GetResKey(eng::StrFormat("bg_{0}", index));
+        if (auto sprite = std::dynamic_pointer_cast<eng::Sprite>(catalog->Find(key)))
+            _rImgBg->SetSprite(std::move(sprite));
+    } catch (const std::out_of_range&) {
+        // No such background in this build: the page shows none either.
+    }
 }
 
 void HomePage::UpdateBg(int bgIndex) {

@@ -34,6 +34,9 @@ class HomePage : public eng::Component {
     static constexpr int kLastLevel = 6500;
 
     void Init(UI_HomePanel* homePanel);
+    // On a page built ahead (asleep, never shown): the background it will
+    // show, when that is loaded already, so its picture is made in time.
+    void ShowBgAhead();
 
     // Refreshers other screens call on the live page.
     void UpdateFirstChargeVisible();

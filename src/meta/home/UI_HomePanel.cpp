@@ -103,7 +103,8 @@ void UI_HomePanel::OnShow(PanelDataPtr panelData) {
 
 void UI_HomePanel::BuildAhead() {
     CreatePage(pf_ShopPage, m_ObjShopPageRoot);
-    CreatePage(pf_HomePage, m_ObjHomePageRoot);
+    if (eng::GameObject* home = CreatePage(pf_HomePage, m_ObjHomePageRoot))
+        if (auto* page = home->GetComponent<HomePage>()) page->ShowBgAhead();
     CreatePage(pf_JourneyPage, m_ObjJourneyPageRoot);
 }
 
