@@ -43,6 +43,18 @@ void PrintSection(const std::string& label, const std::vector<Tick>& ticks) {
         plain > 0 ? ours / plain : 0.0, plainWorst > 0 ? oursWorst / plainWorst : 0.0);
 }
 
+// Frames the trace has no engine figure for: only the replay's.
+void PrintOutside(const std::string& label, const std::vector<Tick>& ticks) {
+    if (ticks.empty()) return;
+    if (tsv) return PrintSection(label, ticks);
+    double plain = 0, worst = 0;
+    for (const Tick& t : ticks) plain += t.replayMs, worst = std::max(worst, t.replayMs);
+    std::printf(
+        "%-22s %4zu frames  plain SDL mean %6.2f worst %6.2f ms (outside the measured "
+        "sections)\n",
+        label.c_str(), ticks.size(), plain / static_cast<double>(ticks.size()), worst);
+}
+
 bool ReplayFile(const std::string& path) {
     drawreplay::Replay replay;
     std::string error;
@@ -52,36 +64,45 @@ bool ReplayFile(const std::string& path) {
     }
     std::vector<Tick> ticks;  // of the section being measured
     std::vector<Tick> all;
+    // Frames drawn outside the measured sections (the engine times them but
+    // leaves them out of the trace's figures): before the first, between.
+    std::vector<Tick> before, between;
+    bool inSection = false, endedOne = false;
     double pending = 0;  // replayed since the last frame the engine timed
     long frames = 0;
-    double untimedMs = 0;
     drawreplay::Frame f;
     if (!tsv) std::printf("== %s (%dx%d)\n", path.c_str(), replay.width(), replay.height());
     while (replay.Next(f)) {
         ++frames;
-        pending += f.replayMs;
         if (f.timed) {
-            ticks.push_back({f.engineMs, pending});
+            ticks.push_back({f.engineMs, pending + f.replayMs});
             all.push_back(ticks.back());
             pending = 0;
+        } else if (inSection) {
+            pending += f.replayMs;  // drawn inside a step, timed with the frame after it
+        } else {
+            (endedOne ? between : before).push_back({0, f.replayMs});
         }
         for (const std::string& label : f.sectionsEnded) {
             PrintSection(label, ticks);
             ticks.clear();
+            inSection = false, endedOne = true;
+            if (pending > 0) between.push_back({0, pending}), pending = 0;  // a closing shot
         }
-        if (f.sectionsBegun > 0) {
-            untimedMs += pending;  // screenshots and the like, outside any section
-            pending = 0;
-        }
+        if (f.sectionsBegun > 0) inSection = true;
     }
     if (!replay.error().empty()) {
         std::fprintf(stderr, "draw_replay: %s: %s\n", path.c_str(), replay.error().c_str());
         return false;
     }
+    PrintOutside("before the first section", before);
+    PrintOutside("between sections", between);
     if (tsv) return true;
     if (!all.empty()) PrintSection("all measured", all);
-    std::printf("%ld frames replayed (%.1f ms outside the measured sections)\n", frames,
-                untimedMs + pending);
+    double outsideMs = pending;
+    for (const Tick& t : before) outsideMs += t.replayMs;
+    for (const Tick& t : between) outsideMs += t.replayMs;
+    std::printf("%ld frames replayed (%.1f ms outside the measured sections)\n", frames, outsideMs);
     return true;
 }
 
