@@ -15,9 +15,11 @@ namespace {
 Layer* recording = nullptr;
 long redraws = 0;
 
+// Never destroyed: layers kept in other statics (the canvas walk's) go at
+// exit after this file's statics would, and still take themselves out.
 std::vector<Layer*>& Layers() {
-    static std::vector<Layer*> all;
-    return all;
+    static auto* all = new std::vector<Layer*>;
+    return *all;
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
