@@ -66,66 +66,68 @@ void SetTarget(SDL_Renderer* r, SDL_Texture* target) {
 
 }  // namespace now
 
+namespace {
+// A layer catching this renderer's calls, else the frame's queue holding
+// them, else null (they run at once).
+HeldCalls* HolderOf(const SDL_Renderer* r) {
+    if (Layer* l = Layer::Recording(r)) return l;
+    return DrawQueue::For(r);
+}
+}  // namespace
+
 // The draw state reaches SDL at once even while calls are held or caught by
 // a layer, so what callers read back from SDL stays true.
 void SetColor(SDL_Renderer* r, SDL_Color c) {
-    if (Layer* l = Layer::Recording(r)) return l->SetColor(c);
-    if (DrawQueue* q = DrawQueue::For(r)) {
+    if (HeldCalls* h = HolderOf(r)) {
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        q->SetColor(c);
+        h->SetColor(c);
     } else {
         now::SetColor(r, c);
     }
 }
 
 void SetBlendMode(SDL_Renderer* r, SDL_BlendMode mode) {
-    if (Layer* l = Layer::Recording(r)) return l->SetBlendMode(mode);
-    if (DrawQueue* q = DrawQueue::For(r)) {
+    if (HeldCalls* h = HolderOf(r)) {
         SDL_SetRenderDrawBlendMode(r, mode);
-        q->SetBlendMode(mode);
+        h->SetBlendMode(mode);
     } else {
         now::SetBlendMode(r, mode);
     }
 }
 
 void SetClip(SDL_Renderer* r, const SDL_Rect* clip) {
-    if (Layer* l = Layer::Recording(r)) return l->SetClip(clip);
-    if (DrawQueue* q = DrawQueue::For(r)) {
+    if (HeldCalls* h = HolderOf(r)) {
         SDL_RenderSetClipRect(r, clip);
-        q->SetClip(clip);
+        h->SetClip(clip);
     } else {
         now::SetClip(r, clip);
     }
 }
 
 void Clear(SDL_Renderer* r) {
-    if (Layer* l = Layer::Recording(r)) return l->Clear();
-    if (DrawQueue* q = DrawQueue::For(r))
-        q->Clear();
+    if (HeldCalls* h = HolderOf(r))
+        h->Clear();
     else
         now::Clear(r);
 }
 
 void FillRect(SDL_Renderer* r, const SDL_Rect& rect) {
-    if (Layer* l = Layer::Recording(r)) return l->FillRect(rect);
-    if (DrawQueue* q = DrawQueue::For(r))
-        q->FillRect(rect);
+    if (HeldCalls* h = HolderOf(r))
+        h->FillRect(rect);
     else
         now::FillRect(r, rect);
 }
 
 void Copy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-    if (Layer* l = Layer::Recording(r)) return l->Copy(texture, src, dst);
-    if (DrawQueue* q = DrawQueue::For(r))
-        q->Copy(texture, src, dst);
+    if (HeldCalls* h = HolderOf(r))
+        h->Copy(texture, src, dst);
     else
         now::Copy(r, texture, src, dst);
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, int n) {
-    if (Layer* l = Layer::Recording(r)) return l->Geometry(texture, v, n);
-    if (DrawQueue* q = DrawQueue::For(r))
-        q->Geometry(texture, v, n);
+    if (HeldCalls* h = HolderOf(r))
+        h->Geometry(texture, v, n);
     else
         now::Geometry(r, texture, v, n);
 }

@@ -56,38 +56,6 @@ void DrawQueue::Begin() {
     SetClip(s.clipped ? &s.clip : nullptr);
 }
 
-void DrawQueue::Hold(Call c) {
-    calls_.push_back(c);
-}
-
-void DrawQueue::SetColor(SDL_Color c) {
-    Hold(Call::Color(c));
-}
-
-void DrawQueue::SetBlendMode(SDL_BlendMode mode) {
-    Hold(Call::Blend(mode));
-}
-
-void DrawQueue::SetClip(const SDL_Rect* clip) {
-    Hold(Call::Clip(clip));
-}
-
-void DrawQueue::Clear() {
-    Hold(Call::Clear());
-}
-
-void DrawQueue::FillRect(const SDL_Rect& rect) {
-    Hold(Call::Fill(rect));
-}
-
-void DrawQueue::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-    Hold(Call::Copy(texture, src, dst));
-}
-
-void DrawQueue::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n) {
-    if (n > 0) Hold(Call::Geometry(texture, v, n, vertices_));
-}
-
 // drawsToo false: only the state calls, so what follows starts from the
 // state the left-out draws would have left.
 void DrawQueue::RunRange(size_t from, size_t to, bool drawsToo) {

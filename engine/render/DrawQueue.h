@@ -22,7 +22,7 @@
 
 namespace eng {
 
-class DrawQueue {
+class DrawQueue : public draw::HeldCalls {
   public:
     explicit DrawQueue(SDL_Renderer* renderer);
     ~DrawQueue();
@@ -42,14 +42,6 @@ class DrawQueue {
     // still hide what is under them).
     void SetBackdropKept(bool on);
 
-    // The calls, held (the draw state is set on SDL by the caller as well).
-    void SetColor(SDL_Color c);
-    void SetBlendMode(SDL_BlendMode mode);
-    void SetClip(const SDL_Rect* clip);
-    void Clear();
-    void FillRect(const SDL_Rect& rect);
-    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-    void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n);
     // Runs what is held so far, one by one (a present, or a texture about
     // to go that a held call draws); the frame's end covers up nothing more.
     void RunHeld();
@@ -69,7 +61,6 @@ class DrawQueue {
   private:
     using Call = draw::HeldCall;
     using Kind = draw::HeldCall::Kind;
-    void Hold(Call c);
     enum class Change { None, Part, All };
     Change Compare(size_t from, size_t to, const SDL_Rect& screen, SDL_Rect& changed) const;
     // The draw state a call runs under.
@@ -100,8 +91,6 @@ class DrawQueue {
     bool keepBackdrop_ = true;
     bool holding_ = false;
     bool ranEarly_ = false;  // part of this frame already ran
-    std::vector<Call> calls_;
-    std::vector<SDL_Vertex> vertices_;
     // The backdrop kept and the calls it was drawn from; the scene under its
     // dim, kept apart so a dim that fades redraws only the dim; the last
     // frame's backdrop and scene (kept once they repeat).

@@ -40,6 +40,29 @@ struct HeldCall {
     void Run(SDL_Renderer* r, const SDL_Vertex* vertices, int dx = 0, int dy = 0) const;
 };
 
+// Where a renderer's draw calls go instead of SDL while they are held (the
+// frame's draw queue, a layer catching a part of the UI): the calls in order
+// and the vertices their geometry reads. The draw state is set on SDL by the
+// caller as well (engine/render/DrawCalls.h).
+class HeldCalls {
+  public:
+    void SetColor(SDL_Color c) { calls_.push_back(HeldCall::Color(c)); }
+    void SetBlendMode(SDL_BlendMode mode) { calls_.push_back(HeldCall::Blend(mode)); }
+    void SetClip(const SDL_Rect* clip) { calls_.push_back(HeldCall::Clip(clip)); }
+    void Clear() { calls_.push_back(HeldCall::Clear()); }
+    void FillRect(const SDL_Rect& rect) { calls_.push_back(HeldCall::Fill(rect)); }
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+        calls_.push_back(HeldCall::Copy(texture, src, dst));
+    }
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n) {
+        if (n > 0) calls_.push_back(HeldCall::Geometry(texture, v, n, vertices_));
+    }
+
+  protected:
+    std::vector<HeldCall> calls_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
 // Pixels triangles can touch (a pixel of margin for the edge rule).
 SDL_Rect VertexBounds(const SDL_Vertex* v, std::uint32_t n);
 

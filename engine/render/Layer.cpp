@@ -133,37 +133,6 @@ int Layer::TexturesDrawn() const {
         std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.texture; }));
 }
 
-void Layer::SetColor(SDL_Color c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    calls_.push_back(Call::Color(c));
-}
-
-void Layer::SetBlendMode(SDL_BlendMode mode) {
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    calls_.push_back(Call::Blend(mode));
-}
-
-void Layer::SetClip(const SDL_Rect* clip) {
-    SDL_RenderSetClipRect(renderer_, clip);
-    calls_.push_back(Call::Clip(clip));
-}
-
-void Layer::Clear() {
-    calls_.push_back(Call::Clear());
-}
-
-void Layer::FillRect(const SDL_Rect& rect) {
-    calls_.push_back(Call::Fill(rect));
-}
-
-void Layer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
-    calls_.push_back(Call::Copy(texture, src, dst));
-}
-
-void Layer::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n) {
-    if (n > 0) calls_.push_back(Call::Geometry(texture, v, n, vertices_));
-}
-
 bool Layer::Same() const {
     if (!valid_ || !SameRect(area_, drawnArea_) || calls_.size() != drawn_.size()) return false;
     for (size_t i = 0; i < calls_.size(); ++i)

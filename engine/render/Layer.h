@@ -17,7 +17,7 @@
 
 namespace eng {
 
-class Layer {
+class Layer : public draw::HeldCalls {
   public:
     Layer() = default;
     ~Layer();
@@ -26,16 +26,6 @@ class Layer {
 
     // The layer catching `renderer`'s draw calls now, or null.
     static Layer* Recording(const SDL_Renderer* renderer);
-    // The draw calls, caught (through engine/render/DrawCalls.h); the draw
-    // state reaches SDL as well, so what callers read back stays true.
-    void SetColor(SDL_Color c);
-    void SetBlendMode(SDL_BlendMode mode);
-    void SetClip(const SDL_Rect* clip);
-    void Clear();
-    void FillRect(const SDL_Rect& rect);
-    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
-    void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int n);
-
     // Catches the draw calls from here (drawn with no clip)...
     void BeginRecording(SDL_Renderer* renderer);
     // ...to here, where the renderer's draw state is put back as it was.
@@ -74,8 +64,6 @@ class Layer {
     SDL_BlendMode savedBlend_ = SDL_BLENDMODE_NONE;
     bool savedClipped_ = false;
     SDL_Rect savedClip_{};
-    std::vector<Call> calls_;  // caught this time
-    std::vector<SDL_Vertex> vertices_;
     std::vector<Call> drawn_;  // those the picture holds
     std::vector<SDL_Vertex> drawnVertices_;
     bool valid_ = false;  // the picture holds drawn_
