@@ -1,5 +1,6 @@
 #include "ui/UIMgr.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "assets/ResCache.h"
@@ -134,10 +135,38 @@ void UIMgr::PrepareLayout(const PanelConfig& panelConfig) {
     static_cast<eng::RectTransform*>(holder->transform())->Stretch();
     if (eng::GameObject* built = layout->Instantiate(holder->transform())) {
         PlaceAtRest(built);
-        if (auto* panel = built->GetComponent<UIPanel>()) panel->BuildAhead();
+        auto* panel = built->GetComponent<UIPanel>();
+        std::vector<eng::GameObject*> later =
+            panel ? panel->BuildAhead() : std::vector<eng::GameObject*>{};
+        // Kept out of this frame's preparation; each is switched back on when its turn comes.
+        for (eng::GameObject* part : later) part->SetActive(false);
         eng::PrepareRasters(built);
+        if (!later.empty()) {
+            StartRoutine(PrepareParts(panelConfig.UIKey, eng::Weak<eng::GameObject>(holder),
+                                      {later.begin(), later.end()}));
+            return;
+        }
     }
     eng::Engine::Destroy(holder);
+}
+
+eng::Routine UIMgr::PrepareParts(std::string key, eng::Weak<eng::GameObject> holder,
+                                 std::vector<eng::Weak<eng::GameObject>> parts) {
+    // About a fifth of a frame: a part is a piece of a page or one row, so a
+    // frame that overruns the budget overruns it by one part.
+    constexpr auto kBudget = std::chrono::microseconds(3000);
+    for (size_t next = 0; next < parts.size();) {
+        co_await eng::WaitNextFrame();
+        if (!holder || LiveInstance(key)) break;
+        const auto until = std::chrono::steady_clock::now() + kBudget;
+        for (; next < parts.size() && std::chrono::steady_clock::now() < until; ++next) {
+            eng::GameObject* part = parts[next].Get();
+            if (!part) continue;
+            part->SetActive(true);
+            eng::PrepareRasters(part);
+        }
+    }
+    if (holder) eng::Engine::Destroy(holder.Get());
 }
 
 UIPanel* UIMgr::OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data) {

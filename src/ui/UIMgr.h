@@ -5,10 +5,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "ui/PanelConfig.h"
 #include "ui/PanelData.h"
@@ -38,7 +40,8 @@ class UIMgr : public eng::Component {
     // For a panel that will open soon (the screens a level ends on, home on
     // the way back): its pictures are made now on the raster pool and its
     // labels rendered, at the size they rest at, so its first frame does not
-    // make them. Nothing of the panel runs; an open panel is left alone.
+    // make them. Nothing of the panel runs; an open panel is left alone. The
+    // parts its BuildAhead names are prepared over the next frames.
     void PreparePanel(const PanelConfig& panelConfig);
 
     // The live instance's T, or null: also the is-open test.
@@ -82,6 +85,10 @@ class UIMgr : public eng::Component {
   private:
     eng::GameObject* LiveInstance(const std::string& key) const;
     void PrepareLayout(const PanelConfig& panelConfig);
+    // Prepares the parts of a copy built ahead a few a frame, then removes
+    // the copy (at once when the panel opens meanwhile).
+    eng::Routine PrepareParts(std::string key, eng::Weak<eng::GameObject> holder,
+                              std::vector<eng::Weak<eng::GameObject>> parts);
     void Forget(const std::string& key, eng::GameObject* instance);
     std::map<std::string, eng::PrefabPtr> _uiRes;
     std::map<std::string, eng::Weak<eng::GameObject>> _uiInts;

@@ -3,13 +3,15 @@
 // first, reads its record with DataAs<T>() and usually plays ShowAime.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "ui/PanelData.h"
 
 namespace eng {
 class ComponentFields;
-}
+class GameObject;
+}  // namespace eng
 
 class UIPanel : public eng::Component {
   public:
@@ -23,7 +25,9 @@ class UIPanel : public eng::Component {
     virtual void OnClose() {}
     // On a copy built ahead to prepare the panel's pictures (UIMgr::PreparePanel),
     // asleep and never shown: adds the parts OnShow would build from templates.
-    virtual void BuildAhead() {}
+    // Returns parts of the copy (pages, rows of a list) to prepare on the
+    // frames after, a few a frame, so that no one frame prepares them all.
+    virtual std::vector<eng::GameObject*> BuildAhead() { return {}; }
     virtual void Hide();
     virtual void Close();
 

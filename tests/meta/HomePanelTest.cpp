@@ -1,14 +1,19 @@
 // The home screen opened through the panel manager with the shipped layout.
+#include <SDL.h>
+
 #include "core/App.h"
 #include "core/DontDestroy.h"
 #include "core/EventMgr.h"
+#include "engine/assets/RasterPool.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "meta/ScreenFixture.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/HomeTabMgr.h"
 #include "meta/home/PassiveSV.h"
 #include "meta/home/UI_HomePanel.h"
+#include "meta/shop/BundleItem.h"
 #include "meta/sidemenu/UI_MenuDialog.h"
 #include "net/OnlineConfig.h"
 #include "platform/HeadMgr.h"
@@ -159,9 +164,10 @@ TEST_F(HomeScreen, HomePreparedAheadHasItsBackgroundMadeAndNothingOfItRuns) {
     ASSERT_EQ(bg->preparing(), 0u);
     ui->PreparePanel(UIConfig::UI_HomePanel);
     // The page that shows it is built only by the arrival, yet its picture
-    // (the whole screen) is on its way.
-    EXPECT_EQ(bg->preparing(), 1u);
+    // (the whole screen) is on its way on the next frame.
+    EXPECT_EQ(bg->preparing(), 0u);
     Frames(1);
+    EXPECT_EQ(bg->preparing(), 1u);
     EXPECT_FALSE(ui->GetPanel<UIPanel>(UIConfig::UI_HomePanel));
     EXPECT_FALSE(log.Contains("打开 UI_HomePanel"));
     EXPECT_FALSE(log.Contains("===>level:"));  // the journey page, built asleep, did not start
@@ -170,6 +176,58 @@ TEST_F(HomeScreen, HomePreparedAheadHasItsBackgroundMadeAndNothingOfItRuns) {
     ASSERT_TRUE(home);
     auto* image = home->homePage()->gameObject()->Find("Bg")->GetComponent<eng::Image>();
     EXPECT_EQ(image->sprite(), bg);
+}
+
+TEST_F(HomeScreen, HomePreparedAheadMakesItsRowsOnTheFramesAfterAndOpensWithThemMade) {
+    // Today's free coins claimed, the menu's offers seen and no mail: the
+    // shop tab and the menu show no red point (those are left to the
+    // arrival, which draws them as before).
+    UserItemInfo& seen = items->info();
+    seen.dailyClaimedFreeCoinInShop = true;
+    seen.dailyOpenedYXQ = seen.dailyOpenedAddToApp = seen.dailyOpenedAddToDesktop = true;
+    mail->hasUnreadEmail = false;
+    ui->PreparePanel(UIConfig::UI_HomePanel);
+    // The copy, asleep under its holder: its shop cards (built by the shop
+    // page's waking, which does not run here) wait for the frames after the
+    // one that builds it.
+    eng::GameObject* layer = ui->_panelRoot->gameObject();
+    ASSERT_EQ(layer->children().size(), 1u);
+    auto* card = layer->children()[0]->GetComponentInChildren<BundleItem>(true);
+    ASSERT_TRUE(card);
+    auto* cardImage = card->gameObject()->GetComponent<eng::Image>();
+    ASSERT_TRUE(cardImage && cardImage->sprite());
+    eng::SpritePtr bundleBg = cardImage->sprite();
+    EXPECT_EQ(bundleBg->preparing(), 0u);
+    for (int i = 0; i < 60 && bundleBg->preparing() == 0; ++i) Frames(1);
+    EXPECT_EQ(bundleBg->preparing(), 1u);  // one size for every card
+    Frames(60);
+    // Nothing of it ran or stays.
+    EXPECT_TRUE(ui->_panelRoot->gameObject()->children().empty());
+    EXPECT_FALSE(log.Contains("打开 UI_HomePanel"));
+    EXPECT_FALSE(log.Contains("===>level:"));
+    for (const eng::LogLine& line : log.Lines())
+        EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    // Its pictures become textures before it opens, as the renderer's
+    // frames upload them.
+    size_t made = eng::RasterPool::rasterised();
+    for (int i = 0; i < 2000; ++i) {
+        eng::Sprite::UploadPrepared(5);
+        SDL_Delay(1);
+        const size_t now = eng::RasterPool::rasterised();
+        if (now == made && bundleBg->preparing() == 0 && i > 50) break;
+        made = now;
+    }
+    ASSERT_EQ(bundleBg->preparing(), 0u);
+    UI_HomePanel* home =
+        Open<UI_HomePanel>(UIConfig::UI_HomePanel, std::make_shared<PanelData_Home>(From::GameWin));
+    ASSERT_TRUE(home);
+    // Its first frames, the journey's list filled in the second, make no picture.
+    made = eng::RasterPool::rasterised();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        eng::Canvas::DrawAll(display);
+    }
+    EXPECT_EQ(eng::RasterPool::rasterised(), made);
 }
 
 }  // namespace

@@ -79,10 +79,7 @@ void HomePage::Init(UI_HomePanel* homePanel) {
     homePanel->EnableDontTouch();
 
     MyLog::Info(eng::StrFormat("level:{0}", level));
-    if (_uiBtnPlay && ConfigMgr::Instance()) {
-        int realLevel = LevelMapping::TransformToRealLevel(level, 300);
-        _uiBtnPlay->Init(level, ConfigMgr::Instance()->GetLevelDataItem(realLevel).difficult);
-    }
+    InitBtnPlay(level);
     if (MyPlatformUtils::IsEditor()) MyUtils::SetActive(_objTest, true);
 
     CheckBadgeFlyAnim(homePanel);
@@ -364,7 +361,14 @@ void HomePage::CheckWeekCardDailyEmail(From from) {
                                   MyTimeUtils::FromMs(replenish->lastDayMs));
 }
 
-void HomePage::ShowBgAhead() {
+void HomePage::InitBtnPlay(int level) {
+    if (!_uiBtnPlay || !ConfigMgr::Instance()) return;
+    int realLevel = LevelMapping::TransformToRealLevel(level, 300);
+    _uiBtnPlay->Init(level, ConfigMgr::Instance()->GetLevelDataItem(realLevel).difficult);
+}
+
+void HomePage::BuildAhead() {
+    InitBtnPlay(DataMgr::GetLevel());
     ManualCache* manual = ManualCache::Instance();
     eng::AssetCatalog* catalog = eng::AssetCatalog::Main();
     if (!manual || !catalog || !_rImgBg) return;

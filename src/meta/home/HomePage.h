@@ -35,8 +35,9 @@ class HomePage : public eng::Component {
 
     void Init(UI_HomePanel* homePanel);
     // On a page built ahead (asleep, never shown): the background it will
-    // show, when that is loaded already, so its picture is made in time.
-    void ShowBgAhead();
+    // show, when that is loaded already, and the play button's level, so
+    // their pictures and labels are made in time.
+    void BuildAhead();
 
     // Refreshers other screens call on the live page.
     void UpdateFirstChargeVisible();
@@ -107,6 +108,7 @@ class HomePage : public eng::Component {
     void OnDisable() override;
 
   private:
+    void InitBtnPlay(int level);
     void UpdateBg(int bgIndex);
     eng::Routine AsyncLoadHomeBg(int bgIndex);
     eng::Routine AsyncCheckPopDialog(From from);

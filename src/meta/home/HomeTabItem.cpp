@@ -42,6 +42,16 @@ void HomeTabItem::Animate(float iconY, float textScale, const eng::SpritePtr& ic
     if (_imgBg) _imgBg->SetColor({1, 1, 1, bgAlpha});
 }
 
+void HomeTabItem::ShowAhead(bool selected) {
+    if (m_rtIcon)
+        m_rtIcon->SetAnchoredPosition(
+            {m_rtIcon->anchoredPosition().x, selected ? kSelectedY : kInitY});
+    const float textScale = selected ? 1.0f : 0.0f;
+    if (m_rtText) m_rtText->SetLocalScale({textScale, textScale, textScale});
+    const eng::SpritePtr& icon = selected ? sp_selected : sp_default;
+    if (eng::Image* img = imgIcon(); img && icon) img->SetSprite(icon);
+}
+
 void HomeTabItem::AnimIn() {
     Animate(kSelectedY, 1, sp_selected, 0);
 }

@@ -21,6 +21,9 @@ class HomeTabItem : public eng::Component {
     void Init();
     void AnimIn();
     void AnimOut();
+    // On a tab bar built ahead (asleep): the icon and caption as AnimIn or
+    // AnimOut leave them, with no animation.
+    void ShowAhead(bool selected);
 
     eng::Button* btn() const { return m_btn; }
     eng::Image* imgIcon();

@@ -17,6 +17,11 @@ void HomeTabMgr::Init(int curIndex) {
     SwitchTo(curIndex, false);
 }
 
+void HomeTabMgr::ShowAhead(int curIndex) {
+    for (size_t i = 0; i < m_HomeTabArr.size(); ++i)
+        if (HomeTabItem* item = m_HomeTabArr[i]) item->ShowAhead(static_cast<int>(i) == curIndex);
+}
+
 void HomeTabMgr::SwitchTo(int dstIndex, bool initiative) {
     if (dstIndex == _tabIndex) return;
     _preIndex = _tabIndex;

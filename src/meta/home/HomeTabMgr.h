@@ -23,6 +23,9 @@ class HomeTabMgr : public eng::Component {
 
     void Init(int curIndex);
     void SwitchTo(int dstIndex, bool initiative);
+    // On a tab bar built ahead (asleep): every tab as Init(curIndex) leaves
+    // it once its animations end.
+    void ShowAhead(int curIndex);
     void UpdateHighLight(float position);
 
     int tabIndex() const { return _tabIndex; }

@@ -101,11 +101,28 @@ void UI_HomePanel::OnShow(PanelDataPtr panelData) {
     CheckShopTabRedPoint();
 }
 
-void UI_HomePanel::BuildAhead() {
-    CreatePage(pf_ShopPage, m_ObjShopPageRoot);
-    if (eng::GameObject* home = CreatePage(pf_HomePage, m_ObjHomePageRoot))
-        if (auto* page = home->GetComponent<HomePage>()) page->ShowBgAhead();
-    CreatePage(pf_JourneyPage, m_ObjJourneyPageRoot);
+std::vector<eng::GameObject*> UI_HomePanel::BuildAhead() {
+    // Each page as its waking and Init leave it, without the game logic they
+    // run. Each part of a page, then each of its rows, is prepared on a
+    // frame after.
+    if (m_HomeTabMgr) m_HomeTabMgr->ShowAhead(1);  // the middle page, as OnShow opens
+    std::vector<eng::GameObject*> later;
+    auto add = [&later](eng::GameObject* page, std::vector<eng::GameObject*> rows) {
+        if (!page) return;
+        for (const auto& child : page->children()) later.push_back(child.get());
+        later.insert(later.end(), rows.begin(), rows.end());
+    };
+    // The page home opens on first, then the one on its left.
+    eng::GameObject* home = CreatePage(pf_HomePage, m_ObjHomePageRoot);
+    if (auto* page = home ? home->GetComponent<HomePage>() : nullptr) page->BuildAhead();
+    add(home, {});
+    eng::GameObject* shop = CreatePage(pf_ShopPage, m_ObjShopPageRoot);
+    auto* shopPage = shop ? shop->GetComponent<ShopPage>() : nullptr;
+    add(shop, shopPage ? shopPage->BuildAhead() : std::vector<eng::GameObject*>{});
+    eng::GameObject* journey = CreatePage(pf_JourneyPage, m_ObjJourneyPageRoot);
+    auto* journeyPage = journey ? journey->GetComponent<JourneyPage>() : nullptr;
+    add(journey, journeyPage ? journeyPage->BuildAhead() : std::vector<eng::GameObject*>{});
+    return later;
 }
 
 eng::GameObject* UI_HomePanel::CreatePage(const eng::PrefabPtr& prefab, eng::GameObject* root) {

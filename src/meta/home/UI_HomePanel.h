@@ -23,7 +23,7 @@ class UI_HomePanel : public UIPanel {
     const char* TypeName() const override { return "UI_HomePanel"; }
 
     void OnShow(PanelDataPtr panelData) override;
-    void BuildAhead() override;
+    std::vector<eng::GameObject*> BuildAhead() override;
 
     From GetFrom() const;
     bool IsFromGame() const { return IsFromGame(GetFrom()); }

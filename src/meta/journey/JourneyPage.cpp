@@ -8,6 +8,7 @@
 #include "core/MyLog.h"
 #include "data/DataMgr.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StrFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -87,8 +88,28 @@ void JourneyPage::Init() {
 void JourneyPage::InitSV() {
     if (!_svController) return;
     const int level = DataMgr::GetLevel();
-    _svController->Init(sDataSource, 1.0f);
+    FillList(sDataSource, level);
     MyLog::Info(eng::StrFormat("===>level:{0}", level));
+}
+
+std::vector<eng::GameObject*> JourneyPage::BuildAhead() {
+    ConfigMgr* config = ConfigMgr::Instance();
+    if (!_svController || !config) return {};
+    const int level = DataMgr::GetLevel();
+    std::vector<JourneyItemData> rows =
+        BuildRows(config->journeyItems, config->journeyBgItems, level);
+    _meCellIndex = CalculateMeCellIndex(rows, level);
+    // The marker row reports its tag to its page; this page places no marker.
+    _mePosInited = true;
+    FillList(std::move(rows), level);
+    std::vector<eng::GameObject*> cells;
+    for (BaseCell<JourneyItemData>* cell : _svController->validCells())
+        cells.push_back(cell->gameObject());
+    return cells;
+}
+
+void JourneyPage::FillList(std::vector<JourneyItemData> rows, int level) {
+    _svController->Init(std::move(rows), 1.0f);
     const float position = _svController->CalculatePosition(level);
     if (_scrollRect) _scrollRect->SetNormalizedPosition({0, position});
     _svController->UpdateByPosition(position);

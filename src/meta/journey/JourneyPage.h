@@ -32,6 +32,11 @@ class JourneyPage : public eng::Component {
     // Builds the rows for the current level, finds the marker's row and fills
     // the list one frame later.
     void Init();
+    // On a page built ahead (asleep, never shown): the rows the list will
+    // show once filled, so their pictures and labels are made before home
+    // opens. The shared rows and the marker are left to the real page.
+    // Returns the rows' cells.
+    std::vector<eng::GameObject*> BuildAhead();
     // The marker's row calls this with its tag once it shows its progress;
     // only the first call per page places the marker.
     void UpdateMePosition(eng::RectTransform* tag);
@@ -57,6 +62,8 @@ class JourneyPage : public eng::Component {
 
   private:
     void InitSV();
+    // The list filled with the rows and scrolled to the player's level.
+    void FillList(std::vector<JourneyItemData> rows, int level);
 
     JourneySVController* _svController = nullptr;
     eng::ScrollRect* _scrollRect = nullptr;

@@ -73,6 +73,7 @@ void ShopContent::Init() {
     auto rowY = [](int i, float height) { return -kHeaderHeight - height * i - height / 2; };
     for (size_t i = 0; i < coins.size() && pfCoinItem && _rtPartCoin; ++i) {
         eng::GameObject* card = pfCoinItem->Instantiate(_rtPartCoin);
+        _cards.push_back(card);
         card->SetActive(true);
         PlaceRow(card, rowY(static_cast<int>(i), kRowHeight));
         if (auto* item = card->GetComponent<CoinItem>()) item->Init(coins[i], static_cast<int>(i));
@@ -83,6 +84,7 @@ void ShopContent::Init() {
     }
     for (size_t i = 0; i < bundles.size() && pfBundleItem && _rtPartBundle; ++i) {
         eng::GameObject* card = pfBundleItem->Instantiate(_rtPartBundle);
+        _cards.push_back(card);
         card->SetActive(true);
         PlaceRow(card, rowY(static_cast<int>(i), kBundleHeight));
         if (auto* item = card->GetComponent<BundleItem>())

@@ -3,6 +3,7 @@
 // while the badge pass is open, the coin packs with the free row, and the
 // bundles, each section sized by its rows.
 #include <string>
+#include <vector>
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 
 namespace eng {
 class ComponentFields;
+class GameObject;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -39,6 +41,8 @@ class ShopContent : public eng::Component {
     void Btn_BuyBadge();
     void Btn_HelpToBadge();
     eng::ScrollRect* scrollRect() const { return _scrollRect; }
+    // The cards Init made, in order.
+    const std::vector<eng::GameObject*>& cards() const { return _cards; }
     CoinFreeItem* coinFreeItem() const { return _coinFreeItem; }
 
     static void Describe(eng::ComponentFields& f);
@@ -58,4 +62,5 @@ class ShopContent : public eng::Component {
     CoinFreeItem* _coinFreeItem = nullptr;
     eng::ScrollRect* _scrollRect = nullptr;
     eng::EventToken _buyToken = 0;
+    std::vector<eng::GameObject*> _cards;
 };

@@ -9,14 +9,25 @@
 #include "meta/home/HorMoveInput.h"
 #include "meta/shop/ShopContent.h"
 
-void ShopPage::Awake() {
+eng::GameObject* ShopPage::BuildContent() {
     const bool exam = DontDestroy::Instance() && DontDestroy::Instance()->IsIOSExamMode();
     const eng::PrefabPtr& prefab = exam ? _pfIOSExam : _pfShopContent;
-    if (!prefab || !_rtContainer) return;
+    if (!prefab || !_rtContainer) return nullptr;
     eng::GameObject* made = prefab->Instantiate(_rtContainer);
     if (auto* rt = dynamic_cast<eng::RectTransform*>(made->transform())) rt->Stretch();
     _shopContent = exam ? nullptr : made->GetComponent<ShopContent>();
     if (_shopContent) _shopContent->Init();
+    return made;
+}
+
+std::vector<eng::GameObject*> ShopPage::BuildAhead() {
+    BuildContent();
+    return _shopContent ? _shopContent->cards() : std::vector<eng::GameObject*>{};
+}
+
+void ShopPage::Awake() {
+    eng::GameObject* made = BuildContent();
+    if (!made) return;
     eng::GameObject* swipe = _shopContent && _shopContent->scrollRect()
                                  ? _shopContent->scrollRect()->gameObject()
                                  : made;
