@@ -52,7 +52,8 @@ bool Display::Open(const Options& o) {
         return false;
     }
     draw::SetBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    queue_ = std::make_unique<DrawQueue>(renderer_);
+    queue_ = std::make_unique<DrawQueue>(
+        renderer_, surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_));
     return true;
 }
 

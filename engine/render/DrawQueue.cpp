@@ -22,8 +22,12 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-DrawQueue::DrawQueue(SDL_Renderer* renderer) : renderer_(renderer) {
+DrawQueue::DrawQueue(SDL_Renderer* renderer, std::uint32_t screenFormat)
+    : renderer_(renderer), screenFormat_(screenFormat) {
     Queues().push_back(this);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    MakeBackdrop(w, h);
 }
 
 DrawQueue::~DrawQueue() {
@@ -75,7 +79,6 @@ void DrawQueue::RunHeld() {
     calls_.clear();
     vertices_.clear();
     ranEarly_ = true;
-    last_.clear();
     holding_ = true;
 }
 
@@ -88,23 +91,26 @@ std::vector<SDL_Texture*> DrawQueue::TexturesOf(size_t from, size_t to) const {
     return out;
 }
 
+// The pass rounds as SDL's software renderer blends a fill into 32-bit RGB.
+bool DrawQueue::Keeps() const {
+    if (!keepBackdrop_ ||
+        (screenFormat_ != SDL_PIXELFORMAT_ARGB8888 && screenFormat_ != SDL_PIXELFORMAT_RGB888))
+        return false;
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool DrawQueue::MakeBackdrop(int w, int h) {
     if (backdrop_ && backdropW_ == w && backdropH_ == h) return true;
     DropBackdrop();
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
-        return false;
-    for (SDL_Texture** t : {&scene_, &backdrop_}) {
-        *t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!*t) {
-            DropBackdrop();
-            return false;
-        }
-        SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
-        if (DrawTrace* trace = DrawTrace::Active(); trace && trace->Traces(renderer_))
-            trace->TargetCreated(*t, w, h);
-    }
+    if (w <= 0 || h <= 0 || !Keeps()) return false;
+    backdrop_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!backdrop_) return false;
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+    // Written now, so the first frame with a dim does not fault its pages in.
+    scene_.assign(static_cast<size_t>(w) * h, 0);
     backdropW_ = w;
     backdropH_ = h;
     return true;
@@ -112,12 +118,13 @@ bool DrawQueue::MakeBackdrop(int w, int h) {
 
 void DrawQueue::DropBackdrop() {
     ForgetBackdrop();
-    for (SDL_Texture** t : {&scene_, &backdrop_}) {
-        if (!*t) continue;
-        if (DrawTrace* trace = DrawTrace::Active()) trace->TextureDestroyed(*t);
-        SDL_DestroyTexture(*t);
-        *t = nullptr;
+    if (backdrop_) {
+        if (DrawTrace* trace = DrawTrace::Active()) trace->TextureDestroyed(backdrop_);
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
     }
+    scene_ = {};
+    backdropW_ = backdropH_ = 0;
 }
 
 void DrawQueue::ForgetBackdrop() {
@@ -154,25 +161,22 @@ bool DrawQueue::State::operator==(const State& o) const {
            (!clipped || SameRect(clip, o.clip));
 }
 
-// Whether `then` (a frame's calls from `thenFrom` on) begins with this
-// frame's calls up to `end`: the same draws from `from` on (those before it
-// are hidden in both; and those before `drawsFrom` are not asked about),
-// each under the same state.
-bool DrawQueue::Matches(const std::vector<Call>& then, const std::vector<SDL_Vertex>& thenVertices,
-                        size_t thenFrom, size_t from, size_t end, size_t drawsFrom) const {
-    if (then.size() < end || thenFrom != from) return false;
+// Whether the dim (the calls from the scene's end up to `to`) is the one
+// the backdrop was drawn with, over a scene hidden up to the same call.
+bool DrawQueue::DimSame(size_t from, size_t sceneEnd, size_t to) const {
+    if (kept_.size() != to || keptFrom_ != from) return false;
     State a, b;
-    for (size_t i = 0; i < end; ++i) {
+    for (size_t i = 0; i < to; ++i) {
         const Call& x = calls_[i];
-        const Call& y = then[i];
+        const Call& y = kept_[i];
         if (x.kind != y.kind) return false;
         if (x.IsState()) {
             Apply(x, a), Apply(y, b);
             continue;
         }
-        if (i < from || i < drawsFrom) continue;
+        if (i < sceneEnd) continue;
         if (!(a == b) ||
-            !Call::Same(x, vertices_.data() + x.first, y, thenVertices.data() + y.first))
+            !Call::Same(x, vertices_.data() + x.first, y, keptVertices_.data() + y.first))
             return false;
     }
     return true;
@@ -222,44 +226,93 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
     return Change::Part;
 }
 
-// The scene (the calls before the dim) is kept in its own texture and the
-// dim over a copy of it in the backdrop, which is copied to the screen.
-// `scene`: how much of the scene to draw again (`part` of it, or all, or
-// none); dimSame: the dim is the one kept, so only `part` of the backdrop
-// needs it again.
-void DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene,
+// The scene (the calls before the dim) is drawn on the screen and its pixels
+// kept; the dim goes over them into the backdrop, which is copied to the
+// screen. `scene`: how much of the scene to draw again (`part` of it, or
+// all, or none); dimSame: the dim is the one kept, so only `part` of the
+// backdrop needs it again.
+bool DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene,
                              const SDL_Rect& part, bool dimSame) {
-    // A switch of target drops the clip and the switch back restores an
-    // older one: the state is set again after each.
     const int leftOut = report_.drawsLeftOut;
     const SDL_Rect whole{0, 0, backdropW_, backdropH_};
+    SDL_Rect drawn{};
     if (scene == Redraw::All) {
-        draw::now::SetTarget(renderer_, scene_);
-        RunRange(0, from, false);
         RunRange(from, sceneEnd, true);
+        drawn = whole;
     } else if (scene == Redraw::Part) {
-        draw::now::SetTarget(renderer_, scene_);
         RunClipped(0, sceneEnd, from, part);
+        drawn = part;
     }
-    draw::now::SetTarget(renderer_, backdrop_);
-    if (scene == Redraw::Part && dimSame) {
-        draw::now::Copy(renderer_, scene_, part, part);
-        RunClipped(0, to, sceneEnd, part);
-    } else {
-        draw::now::Copy(renderer_, scene_, whole, whole);
-        RunRange(0, sceneEnd, false);
-        RunRange(sceneEnd, to, true);
+    if (drawn.w > 0 &&
+        SDL_RenderReadPixels(renderer_, &drawn, SDL_PIXELFORMAT_ARGB8888,
+                             scene_.data() + static_cast<size_t>(drawn.y) * backdropW_ + drawn.x,
+                             backdropW_ * 4) != 0) {
+        Unkept(from, sceneEnd, to, scene);
+        return false;
     }
-    draw::now::SetTarget(renderer_, nullptr);
+    // The state the dim leaves (a part drawn again cut the clip).
     RunRange(0, to, false);
-    report_.drawsLeftOut = leftOut;
+    State dim;
+    for (size_t i = 0; i < to; ++i) Apply(calls_[i], dim);
+    if (!Dim(scene == Redraw::Part && dimSame ? part : whole, dim.color)) {
+        Unkept(from, sceneEnd, to, scene);
+        return false;
+    }
     draw::now::Copy(renderer_, backdrop_, whole, whole);
+    report_.drawsLeftOut = leftOut;
     kept_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(to));
     keptVertices_ = vertices_;
     keptFrom_ = from;
     keptSceneEnd_ = sceneEnd;
     sceneKept_ = true;
     keptTextures_ = TexturesOf(from, to);
+    return true;
+}
+
+// SDL draws what the pass could not (never seen): the dim over the scene,
+// on the screen, which holds all of the scene (`drawn`) or none of it (a
+// part drawn comes after a cover of the whole screen, drawn again here).
+void DrawQueue::Unkept(size_t from, size_t sceneEnd, size_t to, Redraw drawn) {
+    ForgetBackdrop();
+    const size_t next = drawn == Redraw::All ? sceneEnd : from;
+    RunRange(0, next, false);
+    RunRange(next, to, true);
+}
+
+// Each byte of the scene (colour and alpha alike) as SDL blends a fill of
+// `color` over it: kept * (255 - a) / 255 + color * a / 255, the colour
+// premultiplied first and the alpha byte taking a itself.
+bool DrawQueue::Dim(const SDL_Rect& part, SDL_Color color) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(backdrop_, &part, &pixels, &pitch) != 0) return false;
+    const auto mul = [](std::uint32_t x, std::uint32_t y) { return x * y / 255; };
+    const std::uint32_t a = color.a, keep = 255 - a;
+    const std::uint32_t over =
+        a << 24 | mul(color.r, a) << 16 | mul(color.g, a) << 8 | mul(color.b, a);
+    // Sixteen bytes at a time, which the compiler turns into vector code.
+    std::uint8_t add[16];
+    for (int i = 0; i < 16; i += 4) std::memcpy(add + i, &over, 4);
+    const size_t n = static_cast<size_t>(part.w) * 4;
+    for (int y = 0; y < part.h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(
+            scene_.data() + static_cast<size_t>(part.y + y) * backdropW_ + part.x);
+        auto* out = static_cast<std::uint8_t*>(pixels) + static_cast<size_t>(y) * pitch;
+        size_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            for (size_t j = 0; j < 16; ++j)
+                out[i + j] = static_cast<std::uint8_t>(in[i + j] * keep / 255 + add[j]);
+        for (; i < n; ++i) out[i] = static_cast<std::uint8_t>(in[i] * keep / 255 + add[i % 16]);
+    }
+    if (DrawTrace* trace = DrawTrace::Active(); trace && trace->Traces(renderer_)) {
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+        if (part.w == backdropW_ && part.h == backdropH_)
+            trace->TextureUpdated(backdrop_, part.w, part.h, bytes, pitch);
+        else
+            trace->TexturePartUpdated(backdrop_, part, bytes, pitch);
+    }
+    SDL_UnlockTexture(backdrop_);
+    return true;
 }
 
 // The calls drawn only inside `part`: every clip is cut to it, and a clear
@@ -303,11 +356,6 @@ void DrawQueue::RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_R
 
 void DrawQueue::Forget(SDL_Texture* texture) {
     if (std::binary_search(keptTextures_.begin(), keptTextures_.end(), texture)) ForgetBackdrop();
-    // The calls of the frame before up to the texture's first draw still
-    // tell whether the next frame's scene is the same.
-    last_.erase(std::find_if(last_.begin(), last_.end(),
-                             [texture](const Call& c) { return c.texture == texture; }),
-                last_.end());
     if (holding_ && std::any_of(calls_.begin(), calls_.end(),
                                 [texture](const Call& c) { return c.texture == texture; }))
         RunHeld();
@@ -328,6 +376,7 @@ void DrawQueue::End() {
     // The last call that hides everything before it, and the last see-
     // through fill of the whole screen after that.
     size_t from = 0;
+    bool covered = false;  // calls_[from] covers the whole screen
     constexpr size_t kNone = static_cast<size_t>(-1);
     size_t dim = kNone;
     {
@@ -348,7 +397,7 @@ void DrawQueue::End() {
                         clip = c.mode ? SDL_Rect{0, 0, 0, 0} : screen;
                     break;
                 case Kind::Clear:
-                    from = i, dim = kNone;
+                    from = i, dim = kNone, covered = true;
                     break;
                 case Kind::Fill: {
                     SDL_Rect filled{};
@@ -356,7 +405,7 @@ void DrawQueue::End() {
                         break;
                     if (blend == SDL_BLENDMODE_NONE ||
                         (blend == SDL_BLENDMODE_BLEND && color.a == 255))
-                        from = i, dim = kNone;
+                        from = i, dim = kNone, covered = true;
                     else if (blend == SDL_BLENDMODE_BLEND && color.a > 0)
                         dim = i;
                     break;
@@ -368,46 +417,36 @@ void DrawQueue::End() {
     }
     if (ranEarly_) from = 0, dim = kNone;
     RunRange(0, from, false);
-    if (dim == kNone || !keepBackdrop_) {
+    if (dim == kNone || !keepBackdrop_ || !MakeBackdrop(w, h)) {
         RunRange(from, calls_.size(), true);
-        if (dim == kNone) DropBackdrop();
+        if (dim == kNone) ForgetBackdrop();
     } else {
         const size_t to = dim + 1;
         // The scene ends before the state calls that set up the dim.
         size_t scene = dim;
         while (scene > from && calls_[scene - 1].IsState()) --scene;
         SDL_Rect changed{};
-        const bool kept = backdrop_ && sceneKept_ && backdropW_ == w && backdropH_ == h;
-        const Change change = kept ? Compare(from, scene, screen, changed) : Change::All;
-        const bool dimSame =
-            kept && kept_.size() == to && Matches(kept_, keptVertices_, keptFrom_, from, to, scene);
+        Change change = sceneKept_ ? Compare(from, scene, screen, changed) : Change::All;
+        // A part is drawn again over what the screen holds: the frame must
+        // cover it first.
+        if (change == Change::Part && !covered) change = Change::All;
+        const bool dimSame = sceneKept_ && DimSame(from, scene, to);
         if (change == Change::None && dimSame) {
             RunRange(from, to, false);
             draw::now::Copy(renderer_, backdrop_, screen, screen);
             report_.backdropReused = true;
-        } else if (change != Change::All) {
-            // A small change under the dim, or a dim that changes (fades in)
-            // over the kept scene, or both.
-            RunRange(from, scene, false);
-            DrawBackdrop(from, scene, to, change == Change::Part ? Redraw::Part : Redraw::None,
-                         changed, dimSame);
-            if (change == Change::Part) report_.backdropPatched = changed;
-            report_.sceneReused = !dimSame;
-        } else if (Matches(last_, lastVertices_, lastFrom_, from, scene) && MakeBackdrop(w, h)) {
-            // The same scene as last frame (a dim that comes over it, or a
-            // frame that repeats): still, so worth keeping.
-            DrawBackdrop(from, scene, to, Redraw::All, screen, false);
-            report_.backdropDrawn = true;
         } else {
-            RunRange(from, to, true);
+            const Redraw redraw = change == Change::All    ? Redraw::All
+                                  : change == Change::Part ? Redraw::Part
+                                                           : Redraw::None;
+            if (DrawBackdrop(from, scene, to, redraw, changed, dimSame)) {
+                report_.backdropDrawn = change == Change::All;
+                if (change == Change::Part) report_.backdropPatched = changed;
+                report_.sceneReused = change != Change::All && !dimSame;
+            }
         }
         RunRange(to, calls_.size(), true);
     }
-    // The next frame's scene is matched against this one.
-    last_.swap(calls_);
-    lastVertices_.swap(vertices_);
-    lastFrom_ = from;
-    if (ranEarly_ || !keepBackdrop_) last_.clear();
     calls_.clear();
     vertices_.clear();
 }

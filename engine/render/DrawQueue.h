@@ -4,15 +4,17 @@
 // - everything before the last opaque fill of the whole screen (or clear)
 //   is never seen, so it is not drawn;
 // - everything up to a see-through fill of the whole screen (the dim behind
-//   a pop-up) is, while it stays the same from one frame to the next, drawn
-//   once into a texture of the screen's size and copied from there: a still
-//   scene under a dim costs one opaque copy a frame instead of the scene and
-//   a blended full-screen fill. A small change under the dim redraws only
-//   around it; a dim that fades over a still scene redraws only the dim.
-// The pixels are those the calls would have drawn one by one. A call is the
-// same when its texture, mods, rects and state are: a texture let go of, or
-// about to be written in place (a layer's picture), forgets what was kept
-// from it.
+//   a pop-up) is kept: its pixels are read back once drawn, and the dim is
+//   laid over them by a pass of our own into a texture copied to the screen
+//   (a blended full-screen fill is SDL's slowest fill). While the scene
+//   stays the same it is not drawn again: a still scene under a dim costs
+//   one opaque copy a frame, a small change under the dim redraws only
+//   around it, and a dim that fades over a still scene redoes only the pass.
+// The pixels are those the calls would have drawn one by one (the pass
+// rounds as SDL's software blend does, so it is used only on SDL's software
+// renderer drawing into 32-bit RGB). A call is the same when its texture,
+// mods, rects and state are: a texture let go of, or about to be written in
+// place (a layer's picture), forgets what was kept from it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -24,7 +26,10 @@ namespace eng {
 
 class DrawQueue : public draw::HeldCalls {
   public:
-    explicit DrawQueue(SDL_Renderer* renderer);
+    // `screenFormat`: the pixel format of what `renderer` draws into. A
+    // renderer able to keep a scene has the textures for it made here,
+    // rather than in the first frame with a dim.
+    DrawQueue(SDL_Renderer* renderer, std::uint32_t screenFormat);
     ~DrawQueue();
     DrawQueue(const DrawQueue&) = delete;
     DrawQueue& operator=(const DrawQueue&) = delete;
@@ -51,8 +56,8 @@ class DrawQueue : public draw::HeldCalls {
     // What the last frame did, for tests and figures.
     struct Report {
         int drawsLeftOut = 0;         // hidden by an opaque cover or served by the backdrop
-        bool backdropDrawn = false;   // drawn whole into the kept texture this frame
-        bool backdropReused = false;  // copied from it without drawing
+        bool backdropDrawn = false;   // the scene drawn whole and kept this frame
+        bool backdropReused = false;  // the kept backdrop copied without drawing
         SDL_Rect backdropPatched{};   // the part of it drawn again (a small change)
         bool sceneReused = false;     // only the dim changed: drawn over the kept scene
     };
@@ -73,29 +78,34 @@ class DrawQueue : public draw::HeldCalls {
     };
     static void Apply(const Call& c, State& s);
     enum class Redraw { None, Part, All };
-    void DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene, const SDL_Rect& part,
+    // False: drawn straight (the pass could not be done).
+    bool DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene, const SDL_Rect& part,
                       bool dimSame);
+    void Unkept(size_t from, size_t sceneEnd, size_t to, Redraw drawn);
+    // The dim over the kept scene's pixels inside `part`, into the backdrop.
+    bool Dim(const SDL_Rect& part, SDL_Color color);
+    bool Keeps() const;
     void RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_Rect& part);
     void ForgetBackdrop();
     void Run(const Call& c) { c.Run(renderer_, vertices_.data()); }
     void RunRange(size_t from, size_t to, bool drawsToo);
-    bool Matches(const std::vector<Call>& then, const std::vector<SDL_Vertex>& thenVertices,
-                 size_t thenFrom, size_t from, size_t end, size_t drawsFrom = 0) const;
+    bool DimSame(size_t from, size_t sceneEnd, size_t to) const;
     std::vector<SDL_Texture*> TexturesOf(size_t from, size_t to) const;
     bool MakeBackdrop(int w, int h);
     void DropBackdrop();
     void Forget(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    std::uint32_t screenFormat_;
     bool enabled_ = true;
     bool keepBackdrop_ = true;
     bool holding_ = false;
     bool ranEarly_ = false;  // part of this frame already ran
-    // The backdrop kept and the calls it was drawn from; the scene under its
-    // dim, kept apart so a dim that fades redraws only the dim; the last
-    // frame's backdrop and scene (kept once they repeat).
+    // The backdrop kept (the dim over the scene, a texture) and the calls it
+    // was drawn from; the scene's own pixels (ARGB8888), so a dim that fades
+    // redoes only the pass. Both are made once and kept for the next dim.
     SDL_Texture* backdrop_ = nullptr;
-    SDL_Texture* scene_ = nullptr;
+    std::vector<std::uint32_t> scene_;
     bool sceneKept_ = false;  // scene_ holds kept_ up to keptSceneEnd_
     size_t keptSceneEnd_ = 0;
     int backdropW_ = 0, backdropH_ = 0;
@@ -103,9 +113,6 @@ class DrawQueue : public draw::HeldCalls {
     std::vector<SDL_Vertex> keptVertices_;
     size_t keptFrom_ = 0;
     std::vector<SDL_Texture*> keptTextures_;
-    std::vector<Call> last_;  // the frame before, to see what stayed still
-    std::vector<SDL_Vertex> lastVertices_;
-    size_t lastFrom_ = 0;
     Report report_;
 };
 

@@ -122,6 +122,20 @@ void DrawTrace::TextureUpdated(SDL_Texture* texture, int w, int h, const std::ui
         Bytes(pixels + static_cast<size_t>(y) * pitch, static_cast<size_t>(w) * 4);
 }
 
+void DrawTrace::TexturePartUpdated(SDL_Texture* texture, const SDL_Rect& part,
+                                   const std::uint8_t* pixels, int pitch) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !it->second.defined) {
+        Log::Info("===>draw trace: a part of a texture not in the trace is left out");
+        return;
+    }
+    Op(static_cast<std::uint8_t>(Op::TexturePart));
+    U32(it->second.id);
+    Rect(part);
+    for (int y = 0; y < part.h; ++y)
+        Bytes(pixels + static_cast<size_t>(y) * pitch, static_cast<size_t>(part.w) * 4);
+}
+
 void DrawTrace::TextureDestroyed(SDL_Texture* texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;

@@ -37,6 +37,9 @@ class DrawTrace {
     void TargetCreated(SDL_Texture* texture, int w, int h);
     // A texture whose pixels were written in place (rows `pitch` bytes apart).
     void TextureUpdated(SDL_Texture* texture, int w, int h, const std::uint8_t* pixels, int pitch);
+    // Only `part` of one the trace has the pixels of (`pixels`: its first).
+    void TexturePartUpdated(SDL_Texture* texture, const SDL_Rect& part, const std::uint8_t* pixels,
+                            int pitch);
 
     void DrawColor(SDL_Color c);
     void BlendMode(SDL_BlendMode mode);

@@ -38,6 +38,8 @@ enum class Op : std::uint8_t {
     Target = 18,          // u32 texture (0: the screen): where the calls that follow draw
     TextureUpdate = 19,   // u32 texture, i32 w, h, w*h ARGB8888 pixels: its pixels from here
                           // on (a texture first seen here is defined by it)
+    TexturePart = 20,     // u32 texture, i32 x, y, w, h, w*h ARGB8888 pixels: those of that
+                          // part of a texture defined before
 };
 
 // Bytes of one SDL_Vertex as traced: position (2 f32), colour (4 u8), uv (2 f32).

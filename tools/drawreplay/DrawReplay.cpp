@@ -143,6 +143,20 @@ bool Replay::ReadRecord(std::uint8_t op, bool inFrame, Frame& frame) {
             updates_.push_back(std::move(pixels));
             break;
         }
+        case Op::TexturePart: {
+            std::uint32_t id = 0;
+            if (!Read(&id, 4) || !ReadRect(c.a) || c.a.w <= 0 || c.a.h <= 0 ||
+                static_cast<std::int64_t>(c.a.w) * c.a.h > (1 << 26))
+                return false;
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(c.a.w) * c.a.h);
+            if (!Read(pixels.data(), pixels.size() * 4)) return false;
+            auto it = textures_.find(id);
+            if (it == textures_.end() || !it->second) return true;  // its pixels are unknown
+            c.texture = it->second;
+            c.first = updates_.size();
+            updates_.push_back(std::move(pixels));
+            break;
+        }
         case Op::TargetDefine: {
             std::uint32_t id = 0;
             std::int32_t size[2];
@@ -270,6 +284,7 @@ void Replay::Run(const Cmd& c) {
             SDL_SetRenderTarget(renderer_, c.texture);
             break;
         case Op::TextureUpdate:
+        case Op::TexturePart:
             SDL_UpdateTexture(c.texture, &c.a, updates_[c.first].data(), c.a.w * 4);
             break;
         default:

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/DrawTestScene.h"
 #include "engine/render/DrawTrace.h"
@@ -142,12 +143,11 @@ const char* Name(Backdrop b) {
 
 }  // namespace
 
-// The scene under a dim is kept once it repeats (a dim that comes over the
-// scene of the frame before keeps it at once), then copied; the picture over
-// the dim may change meanwhile, and a dim that changes is drawn again over
-// the kept scene. A small change under the dim redraws only around it; a
-// change of most of the scene, or a texture let go of, redraws it whole; a
-// fill a pixel short of the screen is no dim.
+// The scene under a dim is kept from the dim's first frame, then copied; the
+// picture over the dim may change meanwhile, and a dim that changes is laid
+// again over the kept scene. A small change under the dim redraws only
+// around it; a change of most of the scene, or a texture let go of, redraws
+// it whole; a fill a pixel short of the screen is no dim.
 TEST_F(DrawQueueTest, TheSceneUnderADimIsKeptWhileItStaysTheSame) {
     struct Step {
         const char* what;
@@ -179,15 +179,15 @@ TEST_F(DrawQueueTest, TheSceneUnderADimIsKeptWhileItStaysTheSame) {
          [](DrawQueueTest& t) { t.boxMaterial->SetColor("_Color", Color(0.2f, 0.4f, 0.9f)); },
          Backdrop::Patched},
         {"a fill under the dim grows over most of the screen",
-         [](DrawQueueTest& t) { t.fillTop = 62; }, Backdrop::Straight},
-        {"the grown fill stays", [](DrawQueueTest&) {}, Backdrop::Drawn},
+         [](DrawQueueTest& t) { t.fillTop = 62; }, Backdrop::Drawn},
+        {"the grown fill stays", [](DrawQueueTest&) {}, Backdrop::Reused},
         {"the picture under the dim is let go of and another takes its place",
          [](DrawQueueTest& t) {
              t.under.reset();
              t.under = t.Gradient(40);
          },
-         Backdrop::Straight},
-        {"the new picture stays", [](DrawQueueTest&) {}, Backdrop::Drawn},
+         Backdrop::Drawn},
+        {"the new picture stays", [](DrawQueueTest&) {}, Backdrop::Reused},
         {"the dim falls a pixel short of the screen", [](DrawQueueTest& t) { t.dimClipped = true; },
          Backdrop::Straight},
         {"still short", [](DrawQueueTest&) {}, Backdrop::Straight},
@@ -202,6 +202,56 @@ TEST_F(DrawQueueTest, TheSceneUnderADimIsKeptWhileItStaysTheSame) {
         }
         EXPECT_LE(Report().backdropPatched.w, s.patchAtMost);
         EXPECT_LE(Report().backdropPatched.h, s.patchAtMost);
+    }
+}
+
+// The dim laid over a kept scene by the queue's own pass has the bytes SDL's
+// blended fill gives: over every byte value (colour and alpha alike), for
+// dims from the faintest to the nearly opaque.
+TEST_F(DrawQueueTest, ADimOverAKeptSceneHasTheBytesOfABlendedFill) {
+    SDL_Renderer* r = display.renderer();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const auto i = static_cast<std::uint32_t>(y * kW + x);
+            static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                (i & 255) << 24 | (i * 7 & 255) << 16 | (i * 13 & 255) << 8 | (i * 29 & 255);
+        }
+    eng::TexturePtr scene = eng::Texture::FromSurface(r, s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(scene->sdl(), SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, kW, kH};
+    eng::DrawQueue& queue = *display.drawQueue();
+    const auto frame = [&](SDL_Color dim) {
+        queue.Begin();
+        eng::draw::SetColor(r, {0, 0, 0, 255});
+        eng::draw::Clear(r);
+        eng::draw::Copy(r, scene->sdl(), whole, whole);
+        eng::draw::SetBlendMode(r, SDL_BLENDMODE_BLEND);
+        eng::draw::SetColor(r, dim);
+        eng::draw::FillRect(r, whole);
+        queue.End();
+        return Screen();
+    };
+    const struct {
+        const char* what;
+        SDL_Color dim;
+    } dims[] = {
+        {"the faintest", {0, 0, 0, 1}},
+        {"black, half", {0, 0, 0, 128}},
+        {"a panel's", {13, 26, 51, 153}},
+        {"a colour", {13, 200, 77, 77}},
+        {"white, nearly opaque", {255, 255, 255, 254}},
+    };
+    bool first = true;
+    for (const auto& d : dims) {
+        SCOPED_TRACE(d.what);
+        queue.SetEnabled(false);
+        const Pixels plain = frame(d.dim);
+        queue.SetEnabled(true);
+        EXPECT_TRUE(frame(d.dim) == plain);
+        EXPECT_STREQ(Name(Of(Report())), Name(first ? Backdrop::Drawn : Backdrop::Redimmed));
+        first = false;
     }
 }
 
