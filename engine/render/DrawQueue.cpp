@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "engine/render/DrawCalls.h"
 #include "engine/render/DrawTrace.h"
@@ -27,7 +28,7 @@ DrawQueue::DrawQueue(SDL_Renderer* renderer, std::uint32_t screenFormat)
     Queues().push_back(this);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    MakeBackdrop(w, h);
+    MakeBackdrop(w, h, true);
 }
 
 DrawQueue::~DrawQueue() {
@@ -100,8 +101,14 @@ bool DrawQueue::Keeps() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool DrawQueue::MakeBackdrop(int w, int h) {
-    if (backdrop_ && backdropW_ == w && backdropH_ == h) return true;
+// ahead: made before any frame needs it, its pixel buffer on a thread (the
+// pages of both are written as they are made, so no frame with a dim pays
+// for faulting them in).
+bool DrawQueue::MakeBackdrop(int w, int h, bool ahead) {
+    if (backdrop_ && backdropW_ == w && backdropH_ == h) {
+        if (!ahead && sceneMade_.valid()) scene_ = sceneMade_.get();
+        return true;
+    }
     DropBackdrop();
     if (w <= 0 || h <= 0 || !Keeps()) return false;
     backdrop_ =
@@ -109,10 +116,19 @@ bool DrawQueue::MakeBackdrop(int w, int h) {
     if (!backdrop_) return false;
     SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
-    // Written now, so the first frame with a dim does not fault its pages in.
-    scene_.assign(static_cast<size_t>(w) * h, 0);
     backdropW_ = w;
     backdropH_ = h;
+    const size_t n = static_cast<size_t>(w) * h;
+    if (ahead) {
+        try {
+            sceneMade_ =
+                std::async(std::launch::async, [n] { return std::vector<std::uint32_t>(n); });
+            return true;
+        } catch (const std::system_error&) {
+            // no thread to spare: made here
+        }
+    }
+    scene_.assign(n, 0);
     return true;
 }
 
@@ -123,6 +139,7 @@ void DrawQueue::DropBackdrop() {
         SDL_DestroyTexture(backdrop_);
         backdrop_ = nullptr;
     }
+    if (sceneMade_.valid()) sceneMade_.get();
     scene_ = {};
     backdropW_ = backdropH_ = 0;
 }
@@ -417,7 +434,7 @@ void DrawQueue::End() {
     }
     if (ranEarly_) from = 0, dim = kNone;
     RunRange(0, from, false);
-    if (dim == kNone || !keepBackdrop_ || !MakeBackdrop(w, h)) {
+    if (dim == kNone || !keepBackdrop_ || !MakeBackdrop(w, h, false)) {
         RunRange(from, calls_.size(), true);
         if (dim == kNone) ForgetBackdrop();
     } else {

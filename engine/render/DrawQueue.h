@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "engine/render/HeldCall.h"
@@ -26,9 +27,9 @@ namespace eng {
 
 class DrawQueue : public draw::HeldCalls {
   public:
-    // `screenFormat`: the pixel format of what `renderer` draws into. A
-    // renderer able to keep a scene has the textures for it made here,
-    // rather than in the first frame with a dim.
+    // `screenFormat`: the pixel format of what `renderer` draws into. What a
+    // scene is kept in is made here, rather than in the first frame with a
+    // dim.
     DrawQueue(SDL_Renderer* renderer, std::uint32_t screenFormat);
     ~DrawQueue();
     DrawQueue(const DrawQueue&) = delete;
@@ -43,8 +44,8 @@ class DrawQueue : public draw::HeldCalls {
     void End();
     // Off: Begin holds nothing and every call runs at once.
     void SetEnabled(bool on) { enabled_ = on; }
-    // Off: the backdrop under a dim is drawn every frame (opaque covers
-    // still hide what is under them).
+    // Off: the scene and the dim are drawn every frame (opaque covers still
+    // hide what is under them).
     void SetBackdropKept(bool on);
 
     // Runs what is held so far, one by one (a present, or a texture about
@@ -91,7 +92,7 @@ class DrawQueue : public draw::HeldCalls {
     void RunRange(size_t from, size_t to, bool drawsToo);
     bool DimSame(size_t from, size_t sceneEnd, size_t to) const;
     std::vector<SDL_Texture*> TexturesOf(size_t from, size_t to) const;
-    bool MakeBackdrop(int w, int h);
+    bool MakeBackdrop(int w, int h, bool ahead);
     void DropBackdrop();
     void Forget(SDL_Texture* texture);
 
@@ -106,6 +107,8 @@ class DrawQueue : public draw::HeldCalls {
     // redoes only the pass. Both are made once and kept for the next dim.
     SDL_Texture* backdrop_ = nullptr;
     std::vector<std::uint32_t> scene_;
+    // scene_ while it is made ahead
+    std::future<std::vector<std::uint32_t>> sceneMade_;
     bool sceneKept_ = false;  // scene_ holds kept_ up to keptSceneEnd_
     size_t keptSceneEnd_ = 0;
     int backdropW_ = 0, backdropH_ = 0;
