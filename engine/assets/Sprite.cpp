@@ -183,6 +183,10 @@ bool Sprite::UploadFinished(std::chrono::steady_clock::time_point deadline) cons
     return pending_.empty();
 }
 
+bool Sprite::AllPreparedUploaded() {
+    return Preparing().empty();
+}
+
 void Sprite::UploadPrepared(double budgetMs) {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(

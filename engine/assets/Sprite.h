@@ -50,6 +50,8 @@ class Sprite : public Asset {
     // `budgetMs` is spent (once a frame): a prepared screen's first frame
     // then draws them instead of uploading them all at once.
     static void UploadPrepared(double budgetMs);
+    // Every prepared raster is a texture (none is on the pool or waiting).
+    static bool AllPreparedUploaded();
 
   private:
     Sprite() = default;

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/HeldCall.h"
@@ -42,9 +43,21 @@ class Layer : public draw::HeldCalls {
     // is nothing to show or the renderer cannot draw into textures.
     const Texture* Picture(float alpha);
 
-    // How many times pictures of layers were drawn from their calls (tests,
-    // figures).
+    // How many times pictures of layers were drawn from their calls, whole
+    // or in part (tests, figures).
     static long Redraws();
+
+    // A layer whose calls were caught from a copy of a part of the UI that
+    // will show soon (a screen built ahead) is drawn a step a call (making
+    // its textures, running about `pixels` of its calls, reading it back),
+    // then kept aside. The first new layer whose
+    // calls are mostly the same takes the picture over and draws again only
+    // the part that differs, so a screen's first frame does not draw it all.
+    enum class Ahead { Drawing, Drawn, Failed };
+    Ahead DrawAhead(long pixels);
+    static void KeepAside(std::unique_ptr<Layer> layer);
+    // Layers kept aside, not yet taken over (tests).
+    static int Aside();
 
     // Called before a texture is destroyed: layers drawn from it draw again.
     static void TextureGone(SDL_Texture* texture);
@@ -53,9 +66,24 @@ class Layer : public draw::HeldCalls {
     using Call = draw::HeldCall;
     using Kind = draw::HeldCall::Kind;
     bool Draw();
+    bool MakeTexture(TexturePtr& t, bool target);
+    bool MakeTextures();
+    bool DrawParts(const std::vector<SDL_Rect>& parts);
+    void Unmultiply(const SDL_Rect& part);
+    void Drawn();
+    // The calls caught now matched in order with those `drawnBy`'s picture
+    // holds (as many as can be): which of each have no match.
+    struct Match {
+        std::vector<bool> nowAlone, thenAlone;
+        size_t same = 0;
+    };
+    Match Compare(const Layer& drawnBy) const;
+    bool Changed(const Match& m, std::vector<SDL_Rect>& parts) const;
+    void TakeOverAside();
     void Fade(int alpha);
     bool Same() const;
     void Forget(SDL_Texture* texture);
+    void SaveState();
     void PutStateBack(bool traced);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -73,6 +101,9 @@ class Layer : public draw::HeldCalls {
     TexturePtr picture_;                // what is copied to the screen
     std::vector<std::uint32_t> plain_;  // target_'s pixels, colours unpremultiplied
     int shownAlpha_ = -1;               // the alpha picture_ holds now
+    bool everDrawn_ = false;
+    size_t aheadNext_ = 0;  // drawing ahead: the next call to run
+    bool aheadBroken_ = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -71,10 +72,25 @@ class Walk {
     Walk(UIPainter& painter, bool preparing, bool inLayer = false, bool atRest = false)
         : painter_(painter), preparing_(preparing), inLayer_(inLayer), atRest_(atRest) {}
 
+    // The calls of `g`'s subtree as it rests, into `layer` (a walk inside a
+    // layer): whether it draws pictures enough to gain from one.
+    static bool CatchAtRest(UIPainter& painter, GameObject* g, Layer& layer) {
+        const Transform* t = g->transform();
+        const Mat4 parent = g->parent() ? g->parent()->transform()->localToWorldMatrix() : Mat4{};
+        layer.BeginRecording(painter.renderer());
+        {
+            UIPainter inner(painter.renderer(), painter.screenHeight());
+            Walk(inner, false, true).Contents(g, parent * RestMatrix(t), 1);
+        }
+        layer.EndRecording();
+        return layer.TexturesDrawn() >= kPicturesToFlatten;
+    }
+
     void Node(GameObject* g, const Mat4& parentWorld, float alpha) {
         if (!g->activeSelf()) return;
         if (auto* group = Enabled<CanvasGroup>(g)) alpha *= Clamp01(group->alpha);
-        if (alpha <= 0) return;
+        // Prepared as it will rest: a screen about to fade in is hidden now.
+        if (alpha <= 0 && !atRest_) return;
         if (!inLayer_ && Flatten(g, parentWorld, alpha)) return;
         Contents(g, parentWorld * g->transform()->LocalMatrix(), alpha);
     }
@@ -158,7 +174,7 @@ class Walk {
         }
         layer.EndRecording();
         if (!whole) return false;
-        if (!((alpha < 1 && own > 0) || (moving && layer.TexturesDrawn() >= 2))) {
+        if (!((alpha < 1 && own > 0) || (moving && layer.TexturesDrawn() >= kPicturesToFlatten))) {
             // One picture scales as cheaply on its own.
             f.declined = moving;
             return false;
@@ -179,11 +195,50 @@ class Walk {
         return true;
     }
 
+    static constexpr int kPicturesToFlatten = 2;
     UIPainter& painter_;
     bool preparing_;
     bool inLayer_;
     bool atRest_;
 };
+
+// Subtrees to draw ahead (DrawLayerAhead), and the layer being drawn.
+struct AheadAsked {
+    Weak<GameObject> subtree;
+    std::function<void()> caught;
+};
+std::vector<AheadAsked>& AheadQueue() {
+    static std::vector<AheadAsked> all;
+    return all;
+}
+std::unique_ptr<Layer>& AheadDrawing() {
+    static std::unique_ptr<Layer> layer;
+    return layer;
+}
+
+// One subtree at a time: caught in one draw, drawn a step a draw in the
+// next ones, so no frame pays for a whole screen (about 2 ms a step: a
+// blended copy of 300 000 pixels, a texture made, or one read back).
+void DrawAheadStep(UIPainter& painter) {
+    constexpr long kStepPixels = 300'000;
+    std::unique_ptr<Layer>& drawing = AheadDrawing();
+    if (drawing) {
+        const Layer::Ahead done = drawing->DrawAhead(kStepPixels);
+        if (done == Layer::Ahead::Drawn) Layer::KeepAside(std::move(drawing));
+        if (done != Layer::Ahead::Drawing) drawing.reset();
+        return;
+    }
+    auto& asked = AheadQueue();
+    // Its pictures are caught as textures, so they must all be made.
+    if (asked.empty() || !Sprite::AllPreparedUploaded()) return;
+    AheadAsked next = std::move(asked.front());
+    asked.erase(asked.begin());
+    if (GameObject* g = next.subtree.Get(); g && g->activeSelf()) {
+        auto layer = std::make_unique<Layer>();
+        if (Walk::CatchAtRest(painter, g, *layer)) drawing = std::move(layer);
+    }
+    if (next.caught) next.caught();
+}
 
 // Layers of objects the last draw did not reach go.
 void ForgetUnseenFlats() {
@@ -322,6 +377,11 @@ void Canvas::DrawAll(Display& display) {
     for (Canvas* c : all) c->Draw(painter, true);
     for (Canvas* c : all) c->Draw(painter);
     ForgetUnseenFlats();
+    DrawAheadStep(painter);
+}
+
+void DrawLayerAhead(GameObject* subtree, std::function<void()> caught) {
+    if (subtree) AheadQueue().push_back({Weak<GameObject>(subtree), std::move(caught)});
 }
 
 void PrepareRasters(GameObject* root) {

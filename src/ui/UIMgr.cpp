@@ -146,6 +146,16 @@ void UIMgr::PrepareLayout(const PanelConfig& panelConfig) {
                                       {later.begin(), later.end()}));
             return;
         }
+        eng::GameObject* pop =
+            panel && panel->OpensWithAime() ? built->FindChild("Panel") : nullptr;
+        if (pop) {
+            // The copy stays until its pop's calls are caught.
+            eng::Weak<eng::GameObject> copy(holder);
+            eng::DrawLayerAhead(pop, [copy] {
+                if (copy) eng::Engine::Destroy(copy.Get());
+            });
+            return;
+        }
     }
     eng::Engine::Destroy(holder);
 }
@@ -195,6 +205,9 @@ UIPanel* UIMgr::OpenPanel(const PanelConfig& panelConfig, PanelDataPtr data) {
         return nullptr;
     }
     panel->OnShow(std::move(data));
+    // What OnShow set (the texts of its labels) is made now as it will rest,
+    // while its pop is still hidden, and not in the pop's first frame.
+    if (panel->OpensWithAime()) eng::PrepareRasters(instance);
     return panel;
 }
 

@@ -41,7 +41,8 @@ class UIMgr : public eng::Component {
     // the way back): its pictures are made now on the raster pool and its
     // labels rendered, at the size they rest at, so its first frame does not
     // make them. Nothing of the panel runs; an open panel is left alone. The
-    // parts its BuildAhead names are prepared over the next frames.
+    // parts its BuildAhead names are prepared over the next frames; a panel
+    // that opens with ShowAime has its pop drawn ahead as well.
     void PreparePanel(const PanelConfig& panelConfig);
 
     // The live instance's T, or null: also the is-open test.

@@ -28,6 +28,9 @@ class UIPanel : public eng::Component {
     // Returns parts of the copy (pages, rows of a list) to prepare on the
     // frames after, a few a frame, so that no one frame prepares them all.
     virtual std::vector<eng::GameObject*> BuildAhead() { return {}; }
+    // OnShow opens it with ShowAime: a copy built ahead also draws the
+    // growing "Panel" ahead, as it will rest.
+    virtual bool OpensWithAime() const { return false; }
     virtual void Hide();
     virtual void Close();
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/Layer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,8 @@ class UI_TestPanel : public UIPanel {
         ShowAime([this] { opened = true; }, 0);
     }
     void OnClose() override { ++closes; }
+    bool OpensWithAime() const override { return popsAhead; }
+    static inline bool popsAhead = false;
     static void Describe(eng::ComponentFields& f) { f.Add("label", &UI_TestPanel::label); }
 };
 
@@ -207,6 +210,39 @@ TEST_F(Panels, APanelPreparedAheadOpensWithItsPicturesMade) {
         eng::Canvas::DrawAll(display);
     }
     EXPECT_EQ(eng::RasterPool::rasterised(), made);
+}
+
+// A panel whose opening pops it up: the copy built ahead stays, asleep and
+// hidden, until its pop has been caught, and the pop's picture is drawn
+// ahead; the first frames of the opening take it over and draw again only
+// the label OnShow set.
+TEST_F(Panels, APanelThatPopsUpIsPreparedWithItsPopDrawnAhead) {
+    UI_TestPanel::popsAhead = true;
+    ui->PreparePanel(kTestPanel);
+    Frames(1);
+    EXPECT_EQ(ui->GetPanel<UI_TestPanel>(kTestPanel), nullptr);
+    EXPECT_FALSE(ui->_panelRoot->gameObject()->children().empty());
+    for (int i = 0; i < 2000 && !eng::Sprite::AllPreparedUploaded(); ++i) {
+        eng::Sprite::UploadPrepared(5);
+        SDL_Delay(1);
+    }
+    for (int frame = 0; frame < 10 && eng::Layer::Aside() == 0; ++frame) {
+        eng::Canvas::DrawAll(display);
+        Frames(1);
+    }
+    EXPECT_EQ(eng::Layer::Aside(), 1);
+    EXPECT_TRUE(ui->_panelRoot->gameObject()->children().empty());
+    EXPECT_FALSE(log.Contains("打开 UI_TestPanel"));
+
+    ASSERT_TRUE(Open(kTestPanel));
+    const long redraws = eng::Layer::Redraws();
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        eng::Canvas::DrawAll(display);
+    }
+    EXPECT_EQ(eng::Layer::Aside(), 0);
+    EXPECT_EQ(eng::Layer::Redraws(), redraws + 1);
+    UI_TestPanel::popsAhead = false;
 }
 
 TEST_F(Panels, BlockerLoadingAndConfirm) {

@@ -19,6 +19,7 @@ class UI_FailPanel : public UIPanel {
     const char* TypeName() const override { return "UI_FailPanel"; }
 
     void OnShow(PanelDataPtr panelData) override;
+    bool OpensWithAime() const override { return true; }
     void Btn_Close();
     void Btn_Replay();
     void Btn_Replay_Prepare();

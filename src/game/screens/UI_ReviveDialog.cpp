@@ -110,15 +110,25 @@ void UI_ReviveDialog::OnShow(PanelDataPtr panelData) {
         0);
     _group = gameObject()->GetComponent<eng::CanvasGroup>();
     auto data = DataAs<PanelData<int>>();
-    _diedInfo = GetDiedInfo(data ? data->value : kOutOfTime);
+    ShowFail(data ? data->value : kOutOfTime);
     MyPlatformUtils::WXInfo("游戏失败:" + _diedInfo.diedName);
+    if (UIMgr* ui = UIMgr::Instance()) ui->CanTouch();
+}
+
+std::vector<eng::GameObject*> UI_ReviveDialog::BuildAhead() {
+    // Most levels are lost on time: the copy built ahead shows that.
+    ShowFail(kOutOfTime);
+    return {};
+}
+
+void UI_ReviveDialog::ShowFail(int diedId) {
+    _diedInfo = GetDiedInfo(diedId);
     if (_lbTitle) _lbTitle->SetText(_diedInfo.diedName);
     if (_lbDesc) _lbDesc->SetText(_diedInfo.diedDesc);
     if (_rimgIcon) {
         _rimgIcon->SetSprite(_diedInfo.diedSprite);
         _rimgIcon->SetColor(_diedInfo.diedSprite ? eng::Color::White() : eng::Color{1, 1, 1, 0});
     }
-    if (UIMgr* ui = UIMgr::Instance()) ui->CanTouch();
     DravelinGame* game = DravelinGame::Instance;
     int revives = game && game->HasLevel() ? game->Data().ReviveCount : 0;
     _reviveCoin = ReviveCoinFor(revives);

@@ -49,6 +49,8 @@ class UI_ReviveDialog : public UIPanel,
     static constexpr float kHoldToHide = 0.5f;
 
     void OnShow(PanelDataPtr panelData) override;
+    bool OpensWithAime() const override { return true; }
+    std::vector<eng::GameObject*> BuildAhead() override;
     void OnPointerDown(eng::PointerEventData& e) override;
     void OnPointerUp(eng::PointerEventData& e) override;
     void Btn_Buy();
@@ -70,6 +72,8 @@ class UI_ReviveDialog : public UIPanel,
     void Update() override;
 
   private:
+    // The reason, the prices and the bundles, as the dialog shows them.
+    void ShowFail(int diedId);
     void BuyBundle(int productId);
     void FillBundle(eng::Text* name, eng::Text* price, int productId);
     void SetHidden(bool hidden);

@@ -21,6 +21,7 @@ class UI_WinPanel : public UIPanel {
     static constexpr float kFlyBlockTime = 2.0f;
 
     void OnShow(PanelDataPtr panelData) override;
+    bool OpensWithAime() const override { return true; }
     void Btn_Claim();
     void Btn_Close();
     void GiveReward(int times, std::function<void()> callback);

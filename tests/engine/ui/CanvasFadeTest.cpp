@@ -12,6 +12,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Layer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PrepareRasters.h"
 
 using namespace eng;
 
@@ -45,23 +46,31 @@ class CanvasFade : public ::testing::Test {
         return g;
     }
 
+    const SpritePtr red_ = Solid(0xFFC82828), blue_ = Solid(0xFF2828C8), green_ = Solid(0xFF28C828);
+
+    // The panel and its children under `parent`; returns the panel.
+    GameObject* Build(Transform* parent) {
+        panel = Box("Panel", parent, {0, 0}, {80, 60});
+        group = panel->AddComponent<CanvasGroup>();
+        panel->AddComponent<Image>()->SetSprite(red_);
+        blue = Box("Blue", panel->transform(), {-10, 0}, {40, 40});
+        blue->AddComponent<Image>()->SetSprite(blue_);
+        green = Box("Green", panel->transform(), {10, 0}, {40, 40});
+        green->AddComponent<Image>()->SetSprite(green_);
+        GameObject* text = Box("Label", panel->transform(), {0, -22}, {80, 16});
+        label = text->AddComponent<Text>();
+        label->SetText("12");
+        label->SetFontSize(12);
+        return panel;
+    }
+
     void SetUp() override {
         s.canvas->SetReferenceResolution({kW, kH});
         s.canvas->Refresh();
         GameObject* back = Box("Back", s.canvasObject->transform(), {0, 0}, {0, 0});
         static_cast<RectTransform*>(back->transform())->Stretch();
         back->AddComponent<Image>()->SetColor(Color::FromHex(0x406080));
-        panel = Box("Panel", s.canvasObject->transform(), {0, 0}, {80, 60});
-        group = panel->AddComponent<CanvasGroup>();
-        panel->AddComponent<Image>()->SetSprite(Solid(0xFFC82828));
-        blue = Box("Blue", panel->transform(), {-10, 0}, {40, 40});
-        blue->AddComponent<Image>()->SetSprite(Solid(0xFF2828C8));
-        green = Box("Green", panel->transform(), {10, 0}, {40, 40});
-        green->AddComponent<Image>()->SetSprite(Solid(0xFF28C828));
-        GameObject* text = Box("Label", panel->transform(), {0, -22}, {80, 16});
-        label = text->AddComponent<Text>();
-        label->SetText("12");
-        label->SetFontSize(12);
+        Build(s.canvasObject->transform());
     }
 
     Pixels Draw() {
@@ -186,4 +195,62 @@ TEST_F(CanvasFade, AnOpeningPopDrawsItsLayerOnce) {
     }
     EXPECT_EQ(Layer::Redraws(), before + 1);
     EXPECT_TRUE(Draw() == plain);
+}
+
+// A copy of the panel built ahead under a hidden holder is drawn into a
+// layer kept aside; the panel's opening pop takes that picture over and
+// draws again only where the panel differs from the copy (all of it when
+// most of it does): its faded frame is the one of a layer drawn whole.
+TEST_F(CanvasFade, APopDrawnAheadIsTakenOverAndDrawnAgainWhereItDiffers) {
+    GameObject* const real = panel;
+    CanvasGroup* const realGroup = group;
+    GameObject* const realGreen = green;
+    Text* const realLabel = label;
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+        long redraws;
+    } cases[] = {
+        {"as built", [] {}, [] {}, 0},
+        {"a label's text", [&] { realLabel->SetText("34"); }, [&] { realLabel->SetText("12"); }, 1},
+        {"a child hidden", [&] { realGreen->SetActive(false); },
+         [&] { realGreen->SetActive(true); }, 1},
+        {"its own picture", [&] { real->GetComponent<Image>()->SetColor(Color(1, 0.5f, 0.5f)); },
+         [&] { real->GetComponent<Image>()->SetColor(Color::White()); }, 1},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        realGroup->alpha = 0.5f;
+        const auto drawnWhole = Draw();
+        realGroup->alpha = 1;
+        Draw();
+
+        GameObject* holder =
+            GameObject::Create<RectTransform>("Prepare", s.canvasObject->transform(), false);
+        static_cast<RectTransform*>(holder->transform())->Stretch();
+        bool caught = false;
+        DrawLayerAhead(Build(holder->transform()), [&] { caught = true; });
+        Draw();
+        EXPECT_TRUE(caught) << c.what;
+        Engine::Destroy(holder);  // its calls are caught: the copy may go
+        s.Frames(1);
+        for (int step = 0; step < 10 && Layer::Aside() == 0; ++step) Draw();  // a step a draw
+        EXPECT_EQ(Layer::Aside(), 1) << c.what;
+
+        realGroup->alpha = 0;
+        real->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        Draw();
+        const long before = Layer::Redraws();
+        realGroup->alpha = 0.3f;
+        real->transform()->SetLocalScale({0.7f, 0.7f, 1});
+        Draw();
+        realGroup->alpha = 0.5f;
+        real->transform()->SetLocalScale({1, 1, 1});
+        EXPECT_TRUE(Draw() == drawnWhole) << c.what;
+        EXPECT_EQ(Layer::Redraws() - before, c.redraws) << c.what;
+        EXPECT_EQ(Layer::Aside(), 0) << c.what;
+        c.undo();
+        realGroup->alpha = 1;
+        Draw();
+    }
 }
