@@ -123,8 +123,12 @@ bool TextRaster::Available() {
 
 TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
     pixelSize = ClampSize(pixelSize);
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.font) {
+        if (face.size != pixelSize && TTF_SetFontSizeDPI(face.font, pixelSize, 72, 72) == 0)
+            face.size = pixelSize;
+        return face.size == pixelSize ? face.font : nullptr;
+    }
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
             Log::Error(std::string("===>font engine failed: ") + TTF_GetError());
@@ -146,8 +150,17 @@ TTF_Font* TextRaster::Font(int pixelSize, bool bold) {
     }
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_.emplace(key, font);
+    face = {font, pixelSize};
     return font;
+}
+
+const TextRaster::Metrics* TextRaster::MetricsAt(int pixelSize) {
+    pixelSize = ClampSize(pixelSize);
+    if (auto it = metrics_.find(pixelSize); it != metrics_.end()) return &it->second;
+    TTF_Font* font = Font(pixelSize, false);
+    if (!font) return nullptr;
+    return &metrics_.emplace(pixelSize, Metrics{TTF_FontLineSkip(font), TTF_FontAscent(font)})
+                .first->second;
 }
 
 const std::string& TextRaster::FontBytes() {
@@ -234,13 +247,13 @@ int TextRaster::Advance(char32_t codepoint, int pixelSize, bool bold) {
 }
 
 int TextRaster::LineHeight(int pixelSize) {
-    TTF_Font* font = Font(pixelSize, false);
-    return font ? TTF_FontLineSkip(font) : ClampSize(pixelSize);
+    const Metrics* m = MetricsAt(pixelSize);
+    return m ? m->lineSkip : ClampSize(pixelSize);
 }
 
 int TextRaster::Ascent(int pixelSize) {
-    TTF_Font* font = Font(pixelSize, false);
-    return font ? TTF_FontAscent(font) : ClampSize(pixelSize);
+    const Metrics* m = MetricsAt(pixelSize);
+    return m ? m->ascent : ClampSize(pixelSize);
 }
 
 void TextRaster::SetCacheLimit(size_t entries, size_t pixels) {
@@ -259,9 +272,11 @@ void TextRaster::Shutdown() {
     ClearCache();
     advances_.clear();
     widths_.clear();
-    if (TTF_WasInit())
-        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-    fonts_.clear();
+    metrics_.clear();
+    for (Face& face : faces_) {
+        if (face.font && TTF_WasInit()) TTF_CloseFont(face.font);
+        face = {};
+    }
     Settle();
     // Only now: the fonts read from these bytes until they closed.
     bytes_.clear();

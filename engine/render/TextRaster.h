@@ -8,14 +8,18 @@
 //
 // The font file comes from SetFontFile, else fontconfig. It is read into
 // memory once (from SetFontFile or FindInBackground on, beside whatever the
-// caller does next): every pixel size opens its face from there, and glyphs
-// the font engine drops from its small cache come back without touching the
-// disk.
+// caller does next), and glyphs the font engine drops from its small cache
+// come back from there without touching the disk.
+//
+// Each weight has one face, set to whatever pixel size is asked for: the
+// light hinter surveys a face's whole character map once per face, a few
+// milliseconds for this CJK font, so a face per size paid that again at
+// every size a screen first drew. Line metrics are remembered per size, so
+// drawing cached runs never resizes the face.
 #include <cstddef>
 #include <cstdint>
 #include <future>
 #include <list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +41,7 @@ class TextRaster {
     TextRaster(const TextRaster&) = delete;
     TextRaster& operator=(const TextRaster&) = delete;
 
-    // Replaces the font (closes open sizes, empties the cache).
+    // Replaces the font (closes its faces, empties the cache).
     void SetFontFile(std::string path, int face = 0);
     // Asks fontconfig for the font and reads it on a thread (at start-up,
     // so the first text drawn does not wait for either). Nothing when a
@@ -82,7 +86,13 @@ class TextRaster {
         TexturePtr texture;
     };
 
+    // The weight's face at this size (opened on first use), or null.
     TTF_Font* Font(int pixelSize, bool bold);
+    struct Metrics {
+        int lineSkip;
+        int ascent;
+    };
+    const Metrics* MetricsAt(int pixelSize);
     void Evict();
     // Takes what the thread found and read, once it has (waits for it).
     void Settle();
@@ -94,7 +104,12 @@ class TextRaster {
     bool resolved_ = false;
     bool ttfStarted_ = false;
     bool reportedMissing_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    Face faces_[2];  // regular, bold
+    std::unordered_map<int, Metrics> metrics_;
     std::string bytes_;
     bool bytesRead_ = false;
     struct Found {

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/Display.h"
 #include "engine/render/TextRaster.h"
 
@@ -13,7 +16,7 @@ class TextRasterTest : public ::testing::Test {
     void SetUp() override {
         Display::Options o;
         o.headless = true;
-        o.width = 64;
+        o.width = 160;
         o.height = 64;
         ASSERT_TRUE(display.Open(o));
         raster.SetCacheLimit(1024, 16u << 20);
@@ -61,6 +64,44 @@ TEST_F(TextRasterTest, RendersRunsAndCachesThemByTextSizeColourAndStyle) {
     EXPECT_NE(raster.Render(display.renderer(), "关卡 12", 24, Color::White(), true), a);
     EXPECT_EQ(raster.cachedRuns(), 4u);
     EXPECT_FALSE(raster.Render(display.renderer(), "", 24, Color::White()));
+}
+
+// The pixels of a run, drawn alone at the top left of the screen.
+std::vector<uint32_t> PixelsOf(Display& display, const TexturePtr& t) {
+    SDL_Renderer* r = display.renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_Rect at{0, 0, t->width(), t->height()};
+    SDL_RenderCopy(r, t->sdl(), nullptr, &at);
+    std::vector<uint32_t> out(static_cast<size_t>(at.w) * at.h);
+    SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, out.data(), at.w * 4);
+    return out;
+}
+
+TEST_F(TextRasterTest, SizesAskedInAnyOrderMeasureAndDrawAsEachAlone) {
+    ASSERT_TRUE(raster.Available());
+    struct Ask {
+        int px;
+        bool bold;
+    };
+    // One weight's face serves every size: going back to a size must give
+    // what a raster that only ever saw that size gives.
+    const Ask asks[] = {{24, false}, {40, false}, {24, true}, {13, false}, {40, true}, {24, false}};
+    for (const Ask& a : asks) {
+        SCOPED_TRACE(testing::Message() << a.px << (a.bold ? " bold" : ""));
+        TextRaster alone;
+        const std::string run = a.bold ? "复活 x9" : "开始 Ab";
+        EXPECT_EQ(raster.LineHeight(a.px), alone.LineHeight(a.px));
+        EXPECT_EQ(raster.Ascent(a.px), alone.Ascent(a.px));
+        EXPECT_EQ(raster.Advance(U'i', a.px, a.bold), alone.Advance(U'i', a.px, a.bold));
+        EXPECT_EQ(raster.Width(run, a.px, a.bold), alone.Width(run, a.px, a.bold));
+        TexturePtr ours = raster.Render(display.renderer(), run, a.px, Color::White(), a.bold);
+        TexturePtr theirs = alone.Render(display.renderer(), run, a.px, Color::White(), a.bold);
+        ASSERT_TRUE(ours && theirs);
+        ASSERT_EQ(ours->width(), theirs->width());
+        ASSERT_EQ(ours->height(), theirs->height());
+        EXPECT_EQ(PixelsOf(display, ours), PixelsOf(display, theirs));
+    }
 }
 
 TEST_F(TextRasterTest, CacheStaysWithinItsBoundDroppingTheLeastRecentRun) {
