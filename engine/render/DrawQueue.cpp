@@ -52,7 +52,10 @@ void DrawQueue::Begin() {
     vertices_.clear();
     ranEarly_ = false;
     holding_ = enabled_;
-    if (!holding_) return;
+    if (!holding_) {
+        last_.clear();  // drawn straight: what the screen holds is not known
+        return;
+    }
     // The state the frame starts from, so the calls run the same from any
     // point (and after a switch of target, which drops the clip).
     const draw::State s = draw::CurrentState(renderer_);
@@ -80,6 +83,7 @@ void DrawQueue::RunHeld() {
     calls_.clear();
     vertices_.clear();
     ranEarly_ = true;
+    last_.clear();
     holding_ = true;
 }
 
@@ -178,6 +182,26 @@ bool DrawQueue::State::operator==(const State& o) const {
            (!clipped || SameRect(clip, o.clip));
 }
 
+// Whether the last frame drew the calls up to `sceneEnd` and nothing more:
+// then the screen holds the scene already.
+bool DrawQueue::OnScreen(size_t sceneEnd, int w, int h) const {
+    if (last_.size() != sceneEnd || lastW_ != w || lastH_ != h) return false;
+    State a, b;
+    for (size_t i = 0; i < sceneEnd; ++i) {
+        const Call& x = calls_[i];
+        const Call& y = last_[i];
+        if (x.kind != y.kind) return false;
+        if (x.IsState()) {
+            Apply(x, a), Apply(y, b);
+            continue;
+        }
+        if (!(a == b) ||
+            !Call::Same(x, vertices_.data() + x.first, y, lastVertices_.data() + y.first))
+            return false;
+    }
+    return true;
+}
+
 // Whether the dim (the calls from the scene's end up to `to`) is the one
 // the backdrop was drawn with, over a scene hidden up to the same call.
 bool DrawQueue::DimSame(size_t from, size_t sceneEnd, size_t to) const {
@@ -246,15 +270,15 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
 // The scene (the calls before the dim) is drawn on the screen and its pixels
 // kept; the dim goes over them into the backdrop, which is copied to the
 // screen. `scene`: how much of the scene to draw again (`part` of it, or
-// all, or none); dimSame: the dim is the one kept, so only `part` of the
-// backdrop needs it again.
+// all, or none; onScreen: all of it is there already); dimSame: the dim is
+// the one kept, so only `part` of the backdrop needs it again.
 bool DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene,
-                             const SDL_Rect& part, bool dimSame) {
+                             const SDL_Rect& part, bool dimSame, bool onScreen) {
     const int leftOut = report_.drawsLeftOut;
     const SDL_Rect whole{0, 0, backdropW_, backdropH_};
     SDL_Rect drawn{};
     if (scene == Redraw::All) {
-        RunRange(from, sceneEnd, true);
+        RunRange(from, sceneEnd, !onScreen);
         drawn = whole;
     } else if (scene == Redraw::Part) {
         RunClipped(0, sceneEnd, from, part);
@@ -373,6 +397,10 @@ void DrawQueue::RunClipped(size_t from, size_t to, size_t drawsFrom, const SDL_R
 
 void DrawQueue::Forget(SDL_Texture* texture) {
     if (std::binary_search(keptTextures_.begin(), keptTextures_.end(), texture)) ForgetBackdrop();
+    // The screen shows its old pixels, which the next frame may not.
+    if (std::any_of(last_.begin(), last_.end(),
+                    [texture](const Call& c) { return c.texture == texture; }))
+        last_.clear();
     if (holding_ && std::any_of(calls_.begin(), calls_.end(),
                                 [texture](const Call& c) { return c.texture == texture; }))
         RunHeld();
@@ -456,14 +484,21 @@ void DrawQueue::End() {
             const Redraw redraw = change == Change::All    ? Redraw::All
                                   : change == Change::Part ? Redraw::Part
                                                            : Redraw::None;
-            if (DrawBackdrop(from, scene, to, redraw, changed, dimSame)) {
-                report_.backdropDrawn = change == Change::All;
+            const bool onScreen = redraw == Redraw::All && OnScreen(scene, w, h);
+            if (DrawBackdrop(from, scene, to, redraw, changed, dimSame, onScreen)) {
+                report_.backdropDrawn = change == Change::All && !onScreen;
+                report_.sceneFromScreen = onScreen;
                 if (change == Change::Part) report_.backdropPatched = changed;
                 report_.sceneReused = change != Change::All && !dimSame;
             }
         }
         RunRange(to, calls_.size(), true);
     }
+    // What the screen holds now, for the next frame's scene.
+    last_.swap(calls_);
+    lastVertices_.swap(vertices_);
+    lastW_ = w, lastH_ = h;
+    if (ranEarly_) last_.clear();
     calls_.clear();
     vertices_.clear();
 }

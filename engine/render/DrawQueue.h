@@ -10,6 +10,8 @@
 //   stays the same it is not drawn again: a still scene under a dim costs
 //   one opaque copy a frame, a small change under the dim redraws only
 //   around it, and a dim that fades over a still scene redoes only the pass.
+//   A dim that comes over the very frame before reads its scene from the
+//   screen without drawing it.
 // The pixels are those the calls would have drawn one by one (the pass
 // rounds as SDL's software blend does, so it is used only on SDL's software
 // renderer drawing into 32-bit RGB). A call is the same when its texture,
@@ -56,11 +58,12 @@ class DrawQueue : public draw::HeldCalls {
 
     // What the last frame did, for tests and figures.
     struct Report {
-        int drawsLeftOut = 0;         // hidden by an opaque cover or served by the backdrop
-        bool backdropDrawn = false;   // the scene drawn whole and kept this frame
-        bool backdropReused = false;  // the kept backdrop copied without drawing
-        SDL_Rect backdropPatched{};   // the part of it drawn again (a small change)
-        bool sceneReused = false;     // only the dim changed: drawn over the kept scene
+        int drawsLeftOut = 0;          // hidden by an opaque cover or served by the backdrop
+        bool backdropDrawn = false;    // the scene drawn whole and kept this frame
+        bool sceneFromScreen = false;  // kept as the frame before left it on the screen
+        bool backdropReused = false;   // the kept backdrop copied without drawing
+        SDL_Rect backdropPatched{};    // the part of it drawn again (a small change)
+        bool sceneReused = false;      // only the dim changed: drawn over the kept scene
     };
     const Report& lastFrame() const { return report_; }
 
@@ -81,7 +84,7 @@ class DrawQueue : public draw::HeldCalls {
     enum class Redraw { None, Part, All };
     // False: drawn straight (the pass could not be done).
     bool DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene, const SDL_Rect& part,
-                      bool dimSame);
+                      bool dimSame, bool onScreen);
     void Unkept(size_t from, size_t sceneEnd, size_t to, Redraw drawn);
     // The dim over the kept scene's pixels inside `part`, into the backdrop.
     bool Dim(const SDL_Rect& part, SDL_Color color);
@@ -91,6 +94,7 @@ class DrawQueue : public draw::HeldCalls {
     void Run(const Call& c) { c.Run(renderer_, vertices_.data()); }
     void RunRange(size_t from, size_t to, bool drawsToo);
     bool DimSame(size_t from, size_t sceneEnd, size_t to) const;
+    bool OnScreen(size_t sceneEnd, int w, int h) const;
     std::vector<SDL_Texture*> TexturesOf(size_t from, size_t to) const;
     bool MakeBackdrop(int w, int h, bool ahead);
     void DropBackdrop();
@@ -116,6 +120,11 @@ class DrawQueue : public draw::HeldCalls {
     std::vector<SDL_Vertex> keptVertices_;
     size_t keptFrom_ = 0;
     std::vector<SDL_Texture*> keptTextures_;
+    // The last frame's calls, while the screen holds what they drew
+    // (nothing draws on it between frames).
+    std::vector<Call> last_;
+    std::vector<SDL_Vertex> lastVertices_;
+    int lastW_ = 0, lastH_ = 0;
     Report report_;
 };
 

@@ -49,6 +49,7 @@ class DrawQueueTest : public EngineTest {
     float dimAlpha = 0.6f;
     bool dimClipped = false;  // cut a pixel short of the screen: no dim
     bool cover = false;       // an opaque fill of the whole screen under the top picture
+    bool topShown = true;
     Color tint = Color(1, 1, 1, 1);
 
     void SetUp() override {
@@ -89,6 +90,7 @@ class DrawQueueTest : public EngineTest {
             quad(0, 0, kW, kH, q);
             p.Fill(q, Color(0.3f, 0.3f, 0.35f, 1));
         }
+        if (!topShown) return;
         quad(60, 4, 92, 28, q);
         p.Blit(*top, q, {}, tint);
     }
@@ -115,10 +117,11 @@ bool Patched(const eng::DrawQueue::Report& r) {
     return r.backdropPatched.w > 0 && r.backdropPatched.h > 0;
 }
 
-enum class Backdrop { Straight, Drawn, Reused, Patched, Redimmed };
+enum class Backdrop { Straight, Drawn, FromScreen, Reused, Patched, Redimmed };
 
 Backdrop Of(const eng::DrawQueue::Report& r) {
     if (r.backdropDrawn) return Backdrop::Drawn;
+    if (r.sceneFromScreen) return Backdrop::FromScreen;
     if (r.backdropReused) return Backdrop::Reused;
     if (Patched(r)) return Backdrop::Patched;
     if (r.sceneReused) return Backdrop::Redimmed;
@@ -130,7 +133,9 @@ const char* Name(Backdrop b) {
         case Backdrop::Straight:
             return "drawn straight";
         case Backdrop::Drawn:
-            return "drawn into the kept texture";
+            return "drawn and kept";
+        case Backdrop::FromScreen:
+            return "kept as the frame before left it on the screen";
         case Backdrop::Reused:
             return "reused";
         case Backdrop::Patched:
@@ -147,7 +152,8 @@ const char* Name(Backdrop b) {
 // picture over the dim may change meanwhile, and a dim that changes is laid
 // again over the kept scene. A small change under the dim redraws only
 // around it; a change of most of the scene, or a texture let go of, redraws
-// it whole; a fill a pixel short of the screen is no dim.
+// it whole; a fill a pixel short of the screen is no dim. (Each frame is
+// drawn straight before, so the screen never holds the frame before.)
 TEST_F(DrawQueueTest, TheSceneUnderADimIsKeptWhileItStaysTheSame) {
     struct Step {
         const char* what;
@@ -255,6 +261,42 @@ TEST_F(DrawQueueTest, ADimOverAKeptSceneHasTheBytesOfABlendedFill) {
     }
 }
 
+// A dim that comes over the scene the frame before left on the screen keeps
+// that scene without drawing it; a scene that differs in any call, or whose
+// picture was let go of since, is drawn.
+TEST_F(DrawQueueTest, ADimOverTheFrameBeforeTakesTheSceneFromTheScreen) {
+    const struct {
+        const char* what;
+        std::function<void(DrawQueueTest&)> change;  // between the frame before and the dim's
+        Backdrop expected;
+    } cases[] = {
+        {"the same scene", [](DrawQueueTest&) {}, Backdrop::FromScreen},
+        {"a picture under the dim moves", [](DrawQueueTest& t) { t.underX += 1; }, Backdrop::Drawn},
+        {"the picture is let go of and another takes its place",
+         [](DrawQueueTest& t) {
+             t.under.reset();
+             t.under = t.Gradient(40);
+         },
+         Backdrop::Drawn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The frame before ends with the scene; the dim comes with a picture over it.
+        dim = topShown = false;
+        Frame();
+        renderer->DrawFrame();  // through the queue: the screen holds this frame
+        c.change(*this);
+        dim = topShown = true;
+        renderer->DrawFrame();
+        EXPECT_STREQ(Name(Of(Report())), Name(c.expected));
+        const Pixels queued = Screen();
+        display.drawQueue()->SetEnabled(false);
+        renderer->DrawFrame();
+        display.drawQueue()->SetEnabled(true);
+        EXPECT_TRUE(queued == Screen()) << "the queue changed the pixels";
+    }
+}
+
 // What an opaque fill of the whole screen hides is not drawn at all.
 TEST_F(DrawQueueTest, WhatAnOpaqueFillOfTheScreenHidesIsLeftOut) {
     dim = false;
@@ -269,7 +311,8 @@ TEST_F(DrawQueueTest, WhatAnOpaqueFillOfTheScreenHidesIsLeftOut) {
 }
 
 // A trace of frames served from the kept backdrop replays to the same
-// pixels: the replay draws the backdrop into a texture of its own.
+// pixels: the replay draws the backdrop into a texture of its own, from the
+// pixels traced (the scene taken from the screen, a part patched).
 TEST_F(DrawQueueTest, TheReplayDrawsTheKeptBackdropToo) {
     auto trace = std::filesystem::temp_directory_path() /
                  ("draw_queue_test_" + std::to_string(::getpid()) + ".bin");
@@ -277,10 +320,15 @@ TEST_F(DrawQueueTest, TheReplayDrawsTheKeptBackdropToo) {
     under = Gradient(0);  // uploaded while tracing, so the trace has their pixels
     top = Gradient(90);
     std::vector<Pixels> frames;
+    dim = topShown = false;
     for (float x : {30.0f, 30.0f, 30.0f, 34.0f}) {
         underX = x;
         renderer->DrawFrame();
         frames.push_back(Screen());
+        if (frames.size() == 2) {
+            EXPECT_TRUE(Report().sceneFromScreen);
+        }
+        dim = topShown = true;
     }
     EXPECT_TRUE(Patched(Report()));
     eng::DrawTrace::Stop();
