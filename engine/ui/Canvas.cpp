@@ -206,6 +206,7 @@ class Walk {
 struct AheadAsked {
     Weak<GameObject> subtree;
     std::function<void()> caught;
+    unsigned asked = 0;  // the draw it was asked in
 };
 std::vector<AheadAsked>& AheadQueue() {
     static std::vector<AheadAsked> all;
@@ -221,6 +222,9 @@ std::unique_ptr<Layer>& AheadDrawing() {
 // blended copy of 300 000 pixels, a texture made, or one read back).
 void DrawAheadStep(UIPainter& painter) {
     constexpr long kStepPixels = 300'000;
+    // The screens are asked for as a level shows, in its busiest second
+    // (its own first frames, its pictures arriving): they wait it out.
+    constexpr unsigned kWaitDraws = 60;
     std::unique_ptr<Layer>& drawing = AheadDrawing();
     if (drawing) {
         const Layer::Ahead done = drawing->DrawAhead(kStepPixels);
@@ -230,7 +234,9 @@ void DrawAheadStep(UIPainter& painter) {
     }
     auto& asked = AheadQueue();
     // Its pictures are caught as textures, so they must all be made.
-    if (asked.empty() || !Sprite::AllPreparedUploaded()) return;
+    if (asked.empty() || drawNumber - asked.front().asked < kWaitDraws ||
+        !Sprite::AllPreparedUploaded())
+        return;
     AheadAsked next = std::move(asked.front());
     asked.erase(asked.begin());
     if (GameObject* g = next.subtree.Get(); g && g->activeSelf()) {
@@ -381,7 +387,7 @@ void Canvas::DrawAll(Display& display) {
 }
 
 void DrawLayerAhead(GameObject* subtree, std::function<void()> caught) {
-    if (subtree) AheadQueue().push_back({Weak<GameObject>(subtree), std::move(caught)});
+    if (subtree) AheadQueue().push_back({Weak<GameObject>(subtree), std::move(caught), drawNumber});
 }
 
 void PrepareRasters(GameObject* root) {
