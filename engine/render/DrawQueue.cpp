@@ -182,42 +182,25 @@ bool DrawQueue::State::operator==(const State& o) const {
            (!clipped || SameRect(clip, o.clip));
 }
 
-// Whether the last frame drew the calls up to `sceneEnd` and nothing more:
-// then the screen holds the scene already.
-bool DrawQueue::OnScreen(size_t sceneEnd, int w, int h) const {
-    if (last_.size() != sceneEnd || lastW_ != w || lastH_ != h) return false;
+// Whether `then` holds this frame's calls up to `end` and nothing more: the
+// same run of calls, and the same draws from `drawsFrom` on, each under the
+// same state.
+bool DrawQueue::SameCalls(const std::vector<Call>& then,
+                          const std::vector<SDL_Vertex>& thenVertices, size_t end,
+                          size_t drawsFrom) const {
+    if (then.size() != end) return false;
     State a, b;
-    for (size_t i = 0; i < sceneEnd; ++i) {
+    for (size_t i = 0; i < end; ++i) {
         const Call& x = calls_[i];
-        const Call& y = last_[i];
+        const Call& y = then[i];
         if (x.kind != y.kind) return false;
         if (x.IsState()) {
             Apply(x, a), Apply(y, b);
             continue;
         }
+        if (i < drawsFrom) continue;
         if (!(a == b) ||
-            !Call::Same(x, vertices_.data() + x.first, y, lastVertices_.data() + y.first))
-            return false;
-    }
-    return true;
-}
-
-// Whether the dim (the calls from the scene's end up to `to`) is the one
-// the backdrop was drawn with, over a scene hidden up to the same call.
-bool DrawQueue::DimSame(size_t from, size_t sceneEnd, size_t to) const {
-    if (kept_.size() != to || keptFrom_ != from) return false;
-    State a, b;
-    for (size_t i = 0; i < to; ++i) {
-        const Call& x = calls_[i];
-        const Call& y = kept_[i];
-        if (x.kind != y.kind) return false;
-        if (x.IsState()) {
-            Apply(x, a), Apply(y, b);
-            continue;
-        }
-        if (i < sceneEnd) continue;
-        if (!(a == b) ||
-            !Call::Same(x, vertices_.data() + x.first, y, keptVertices_.data() + y.first))
+            !Call::Same(x, vertices_.data() + x.first, y, thenVertices.data() + y.first))
             return false;
     }
     return true;
@@ -475,7 +458,10 @@ void DrawQueue::End() {
         // A part is drawn again over what the screen holds: the frame must
         // cover it first.
         if (change == Change::Part && !covered) change = Change::All;
-        const bool dimSame = sceneKept_ && DimSame(from, scene, to);
+        // The dim is the one the backdrop was drawn with, over a scene hidden
+        // up to the same call.
+        const bool dimSame =
+            sceneKept_ && keptFrom_ == from && SameCalls(kept_, keptVertices_, to, scene);
         if (change == Change::None && dimSame) {
             RunRange(from, to, false);
             draw::now::Copy(renderer_, backdrop_, screen, screen);
@@ -484,7 +470,9 @@ void DrawQueue::End() {
             const Redraw redraw = change == Change::All    ? Redraw::All
                                   : change == Change::Part ? Redraw::Part
                                                            : Redraw::None;
-            const bool onScreen = redraw == Redraw::All && OnScreen(scene, w, h);
+            // The last frame drew the scene and nothing more: the screen holds it.
+            const bool onScreen = redraw == Redraw::All && lastW_ == w && lastH_ == h &&
+                                  SameCalls(last_, lastVertices_, scene, 0);
             if (DrawBackdrop(from, scene, to, redraw, changed, dimSame, onScreen)) {
                 report_.backdropDrawn = change == Change::All && !onScreen;
                 report_.sceneFromScreen = onScreen;

@@ -93,8 +93,8 @@ class DrawQueue : public draw::HeldCalls {
     void ForgetBackdrop();
     void Run(const Call& c) { c.Run(renderer_, vertices_.data()); }
     void RunRange(size_t from, size_t to, bool drawsToo);
-    bool DimSame(size_t from, size_t sceneEnd, size_t to) const;
-    bool OnScreen(size_t sceneEnd, int w, int h) const;
+    bool SameCalls(const std::vector<Call>& then, const std::vector<SDL_Vertex>& thenVertices,
+                   size_t end, size_t drawsFrom) const;
     std::vector<SDL_Texture*> TexturesOf(size_t from, size_t to) const;
     bool MakeBackdrop(int w, int h, bool ahead);
     void DropBackdrop();
