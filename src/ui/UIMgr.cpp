@@ -162,9 +162,9 @@ void UIMgr::PrepareLayout(const PanelConfig& panelConfig) {
 
 eng::Routine UIMgr::PrepareParts(std::string key, eng::Weak<eng::GameObject> holder,
                                  std::vector<eng::Weak<eng::GameObject>> parts) {
-    // About a fifth of a frame: a part is a piece of a page or one row, so a
-    // frame that overruns the budget overruns it by one part.
-    constexpr auto kBudget = std::chrono::microseconds(3000);
+    // An eighth of a frame: a part is a small piece of a page or of a row,
+    // so a frame that overruns the budget overruns it by one piece.
+    constexpr auto kBudget = std::chrono::microseconds(2000);
     for (size_t next = 0; next < parts.size();) {
         co_await eng::WaitNextFrame();
         if (!holder || LiveInstance(key)) break;

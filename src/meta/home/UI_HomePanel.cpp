@@ -103,14 +103,15 @@ void UI_HomePanel::OnShow(PanelDataPtr panelData) {
 
 std::vector<eng::GameObject*> UI_HomePanel::BuildAhead() {
     // Each page as its waking and Init leave it, without the game logic they
-    // run. Each part of a page, then each of its rows, is prepared on a
-    // frame after.
+    // run. The pieces of a page, then its rows piece by piece (a shop card
+    // with its rewards lays out a dozen labels), are prepared on the frames
+    // after, a few a frame.
     if (m_HomeTabMgr) m_HomeTabMgr->ShowAhead(1);  // the middle page, as OnShow opens
     std::vector<eng::GameObject*> later;
-    auto add = [&later](eng::GameObject* page, std::vector<eng::GameObject*> rows) {
+    auto add = [&later](eng::GameObject* page, const std::vector<eng::GameObject*>& rows) {
         if (!page) return;
         for (const auto& child : page->children()) later.push_back(child.get());
-        later.insert(later.end(), rows.begin(), rows.end());
+        for (eng::GameObject* row : rows) AddPieces(row, 2, later);
     };
     // The page home opens on first, then the one on its left.
     eng::GameObject* home = CreatePage(pf_HomePage, m_ObjHomePageRoot);
@@ -123,6 +124,12 @@ std::vector<eng::GameObject*> UI_HomePanel::BuildAhead() {
     auto* journeyPage = journey ? journey->GetComponent<JourneyPage>() : nullptr;
     add(journey, journeyPage ? journeyPage->BuildAhead() : std::vector<eng::GameObject*>{});
     return later;
+}
+
+void UI_HomePanel::AddPieces(eng::GameObject* root, int depth, std::vector<eng::GameObject*>& out) {
+    out.push_back(root);
+    if (depth > 0)
+        for (const auto& child : root->children()) AddPieces(child.get(), depth - 1, out);
 }
 
 eng::GameObject* UI_HomePanel::CreatePage(const eng::PrefabPtr& prefab, eng::GameObject* root) {

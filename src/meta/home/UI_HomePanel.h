@@ -2,6 +2,8 @@
 // The home screen: the shop, home and journey pages side by side in a
 // pager, the tab bar under them, the header with the counters, and the
 // touch blocker the pop-up chain holds on arrival.
+#include <vector>
+
 #include "core/From.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Event.h"
@@ -64,6 +66,8 @@ class UI_HomePanel : public UIPanel {
     void SelectionChanged(int index);
     void MoveHighLight(int index);
     eng::GameObject* CreatePage(const eng::PrefabPtr& prefab, eng::GameObject* root);
+    // The object and its descendants down to `depth` levels, parents first.
+    static void AddPieces(eng::GameObject* root, int depth, std::vector<eng::GameObject*>& out);
 
     std::shared_ptr<PanelData_Home> _realData;
     HomeTabMgr* m_HomeTabMgr = nullptr;
