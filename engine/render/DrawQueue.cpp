@@ -42,11 +42,6 @@ DrawQueue* DrawQueue::For(const SDL_Renderer* renderer) {
     return nullptr;
 }
 
-void DrawQueue::SetBackdropKept(bool on) {
-    keepBackdrop_ = on;
-    if (!on) DropBackdrop();
-}
-
 void DrawQueue::Begin() {
     calls_.clear();
     vertices_.clear();
@@ -98,8 +93,7 @@ std::vector<SDL_Texture*> DrawQueue::TexturesOf(size_t from, size_t to) const {
 
 // The pass rounds as SDL's software renderer blends a fill into 32-bit RGB.
 bool DrawQueue::Keeps() const {
-    if (!keepBackdrop_ ||
-        (screenFormat_ != SDL_PIXELFORMAT_ARGB8888 && screenFormat_ != SDL_PIXELFORMAT_RGB888))
+    if (screenFormat_ != SDL_PIXELFORMAT_ARGB8888 && screenFormat_ != SDL_PIXELFORMAT_RGB888)
         return false;
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -225,20 +219,9 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
         const SDL_Vertex* vThen = keptVertices_.data() + then.first;
         if (a == b && Call::Same(now, vNow, then, vThen)) continue;
         // A draw that moved or changed: where it is and where it was.
-        switch (now.kind) {
-            case Kind::Fill:
-                Grow(changed, any, now.a), Grow(changed, any, then.a);
-                break;
-            case Kind::Copy:
-                Grow(changed, any, now.b), Grow(changed, any, then.b);
-                break;
-            case Kind::Geometry:
-                Grow(changed, any, draw::VertexBounds(vNow, now.count));
-                Grow(changed, any, draw::VertexBounds(vThen, then.count));
-                break;
-            default:
-                return Change::All;
-        }
+        if (now.kind == Kind::Clear) return Change::All;
+        Grow(changed, any, now.Reach(vertices_.data()));
+        Grow(changed, any, then.Reach(keptVertices_.data()));
     }
     if (!any) return Change::None;
     SDL_Rect on{};
@@ -255,15 +238,15 @@ DrawQueue::Change DrawQueue::Compare(size_t from, size_t to, const SDL_Rect& scr
 // screen. `scene`: how much of the scene to draw again (`part` of it, or
 // all, or none; onScreen: all of it is there already); dimSame: the dim is
 // the one kept, so only `part` of the backdrop needs it again.
-bool DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene,
+bool DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Change scene,
                              const SDL_Rect& part, bool dimSame, bool onScreen) {
     const int leftOut = report_.drawsLeftOut;
     const SDL_Rect whole{0, 0, backdropW_, backdropH_};
     SDL_Rect drawn{};
-    if (scene == Redraw::All) {
+    if (scene == Change::All) {
         RunRange(from, sceneEnd, !onScreen);
         drawn = whole;
-    } else if (scene == Redraw::Part) {
+    } else if (scene == Change::Part) {
         RunClipped(0, sceneEnd, from, part);
         drawn = part;
     }
@@ -278,7 +261,7 @@ bool DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw sce
     RunRange(0, to, false);
     State dim;
     for (size_t i = 0; i < to; ++i) Apply(calls_[i], dim);
-    if (!Dim(scene == Redraw::Part && dimSame ? part : whole, dim.color)) {
+    if (!Dim(scene == Change::Part && dimSame ? part : whole, dim.color)) {
         Unkept(from, sceneEnd, to, scene);
         return false;
     }
@@ -296,9 +279,9 @@ bool DrawQueue::DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw sce
 // SDL draws what the pass could not (never seen): the dim over the scene,
 // on the screen, which holds all of the scene (`drawn`) or none of it (a
 // part drawn comes after a cover of the whole screen, drawn again here).
-void DrawQueue::Unkept(size_t from, size_t sceneEnd, size_t to, Redraw drawn) {
+void DrawQueue::Unkept(size_t from, size_t sceneEnd, size_t to, Change drawn) {
     ForgetBackdrop();
-    const size_t next = drawn == Redraw::All ? sceneEnd : from;
+    const size_t next = drawn == Change::All ? sceneEnd : from;
     RunRange(0, next, false);
     RunRange(next, to, true);
 }
@@ -445,7 +428,7 @@ void DrawQueue::End() {
     }
     if (ranEarly_) from = 0, dim = kNone;
     RunRange(0, from, false);
-    if (dim == kNone || !keepBackdrop_ || !MakeBackdrop(w, h, false)) {
+    if (dim == kNone || !MakeBackdrop(w, h, false)) {
         RunRange(from, calls_.size(), true);
         if (dim == kNone) ForgetBackdrop();
     } else {
@@ -467,13 +450,10 @@ void DrawQueue::End() {
             draw::now::Copy(renderer_, backdrop_, screen, screen);
             report_.backdropReused = true;
         } else {
-            const Redraw redraw = change == Change::All    ? Redraw::All
-                                  : change == Change::Part ? Redraw::Part
-                                                           : Redraw::None;
             // The last frame drew the scene and nothing more: the screen holds it.
-            const bool onScreen = redraw == Redraw::All && lastW_ == w && lastH_ == h &&
+            const bool onScreen = change == Change::All && lastW_ == w && lastH_ == h &&
                                   SameCalls(last_, lastVertices_, scene, 0);
-            if (DrawBackdrop(from, scene, to, redraw, changed, dimSame, onScreen)) {
+            if (DrawBackdrop(from, scene, to, change, changed, dimSame, onScreen)) {
                 report_.backdropDrawn = change == Change::All && !onScreen;
                 report_.sceneFromScreen = onScreen;
                 if (change == Change::Part) report_.backdropPatched = changed;

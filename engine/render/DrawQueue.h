@@ -46,9 +46,6 @@ class DrawQueue : public draw::HeldCalls {
     void End();
     // Off: Begin holds nothing and every call runs at once.
     void SetEnabled(bool on) { enabled_ = on; }
-    // Off: the scene and the dim are drawn every frame (opaque covers still
-    // hide what is under them).
-    void SetBackdropKept(bool on);
 
     // Runs what is held so far, one by one (a present, or a texture about
     // to go that a held call draws); the frame's end covers up nothing more.
@@ -81,11 +78,10 @@ class DrawQueue : public draw::HeldCalls {
         bool operator==(const State& o) const;
     };
     static void Apply(const Call& c, State& s);
-    enum class Redraw { None, Part, All };
     // False: drawn straight (the pass could not be done).
-    bool DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Redraw scene, const SDL_Rect& part,
+    bool DrawBackdrop(size_t from, size_t sceneEnd, size_t to, Change scene, const SDL_Rect& part,
                       bool dimSame, bool onScreen);
-    void Unkept(size_t from, size_t sceneEnd, size_t to, Redraw drawn);
+    void Unkept(size_t from, size_t sceneEnd, size_t to, Change drawn);
     // The dim over the kept scene's pixels inside `part`, into the backdrop.
     bool Dim(const SDL_Rect& part, SDL_Color color);
     bool Keeps() const;
@@ -103,7 +99,6 @@ class DrawQueue : public draw::HeldCalls {
     SDL_Renderer* renderer_;
     std::uint32_t screenFormat_;
     bool enabled_ = true;
-    bool keepBackdrop_ = true;
     bool holding_ = false;
     bool ranEarly_ = false;  // part of this frame already ran
     // The backdrop kept (the dim over the scene, a texture) and the calls it

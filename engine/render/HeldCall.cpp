@@ -43,6 +43,19 @@ SDL_Rect VertexBounds(const SDL_Vertex* v, std::uint32_t n) {
             static_cast<int>(std::ceil(y1)) + 1 - iy};
 }
 
+SDL_Rect HeldCall::Reach(const SDL_Vertex* vertices) const {
+    switch (kind) {
+        case Kind::Fill:
+            return a;
+        case Kind::Copy:
+            return b;
+        case Kind::Geometry:
+            return VertexBounds(vertices + first, count);
+        default:
+            return {};
+    }
+}
+
 HeldCall HeldCall::Color(SDL_Color color) {
     HeldCall c;
     c.kind = Kind::Color;

@@ -36,6 +36,9 @@ struct HeldCall {
     // The same call (its vertices read from va and vb).
     static bool Same(const HeldCall& a, const SDL_Vertex* va, const HeldCall& b,
                      const SDL_Vertex* vb);
+    // The pixels a draw can touch, before any clip (its vertices read from
+    // `vertices`); empty for state calls and a clear, which covers all.
+    SDL_Rect Reach(const SDL_Vertex* vertices) const;
     // Runs it at once (draw::now) with its texture's state, moved by (dx, dy).
     void Run(SDL_Renderer* r, const SDL_Vertex* vertices, int dx = 0, int dy = 0) const;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -32,22 +31,6 @@ std::vector<std::unique_ptr<Layer>>& AsideLayers() {
 }
 // A screen or two built ahead; more are older copies nobody took.
 constexpr size_t kMostAside = 4;
-
-// The pixels a draw can touch, before any clip (empty for state calls; a
-// clear covers everything and is asked apart).
-SDL_Rect DrawnRect(const draw::HeldCall& c, const SDL_Vertex* vertices) {
-    using Kind = draw::HeldCall::Kind;
-    switch (c.kind) {
-        case Kind::Fill:
-            return c.a;
-        case Kind::Copy:
-            return c.b;
-        case Kind::Geometry:
-            return draw::VertexBounds(vertices + c.first, c.count);
-        default:
-            return {};
-    }
-}
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -129,7 +112,7 @@ void Layer::EndRecording() {
         }
         if (c.IsState()) continue;
         const SDL_Rect r = c.kind == Kind::Clear ? screen  // a clear ignores the clip
-                                                 : DrawnRect(c, vertices_.data());
+                                                 : c.Reach(vertices_.data());
         SDL_Rect on{};
         if (SDL_IntersectRect(&r, c.kind == Kind::Clear ? &screen : &clip, &on)) Grow(area_, on);
     }
@@ -290,7 +273,7 @@ bool Layer::Changed(const Match& m, std::vector<SDL_Rect>& parts) const {
             if (!alone[i]) continue;
             const Call& c = calls[i];
             if (c.kind == Kind::Clear || c.IsState()) return false;
-            SDL_Rect r = DrawnRect(c, vertices.data()), on{};
+            SDL_Rect r = c.Reach(vertices.data()), on{};
             r.x -= area_.x, r.y -= area_.y;
             if (!SDL_IntersectRect(&r, &whole, &on)) continue;
             parts.push_back(on);
@@ -348,7 +331,7 @@ bool Layer::DrawParts(const std::vector<SDL_Rect>& parts) {
     for (const SDL_Rect& p : parts) draw::now::FillRect(renderer_, p);
     for (const Call& c : calls_) {
         if (!c.IsState()) {
-            SDL_Rect r = DrawnRect(c, vertices_.data());
+            SDL_Rect r = c.Reach(vertices_.data());
             r.x -= area_.x, r.y -= area_.y;
             if (std::none_of(parts.begin(), parts.end(),
                              [&r](const SDL_Rect& p) { return SDL_HasIntersection(&r, &p); }))
@@ -396,7 +379,7 @@ Layer::Ahead Layer::DrawAhead(long pixels) {
         }
         for (long drawn = 0; aheadNext_ < calls_.size(); ++aheadNext_) {
             const Call& c = calls_[aheadNext_];
-            const SDL_Rect r = DrawnRect(c, vertices_.data());
+            const SDL_Rect r = c.Reach(vertices_.data());
             const long covers = static_cast<long>(r.w) * r.h;
             if (drawn > 0 && drawn + covers > pixels) break;
             c.Run(renderer_, vertices_.data(), -area_.x, -area_.y);
