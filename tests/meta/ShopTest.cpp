@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "ScreenFixture.h"
+#include "assets/SpriteMgr.h"
 #include "core/App.h"
 #include "core/EventMgr.h"
 #include "core/MyTimeUtils.h"
 #include "core/PurchaseMgr.h"
 #include "data/DataMgr.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "meta/offers/OfferDialogs.h"
@@ -151,6 +153,31 @@ TEST_F(Shop, ShopListsPacksAndBundlesAndSizesItsSections) {
     EXPECT_EQ(coinPart->sizeDelta().y, ShopContent::CoinSectionHeight(6));
     EXPECT_EQ(TextOf(content, "PartCoin/CoinItem/Btn_Buy/Label"), "6元");
     EXPECT_EQ(TextOf(content, "PartBundle/BundleItem/Name"), "新手礼包");
+}
+
+TEST_F(Shop, EachBundleCardWearsTheBackgroundOfItsPlace) {
+    auto* sprites = eng::GameObject::Find("DontDestroy", true)->AddComponent<SpriteMgr>();
+    for (auto* array : {&sprites->_spCoinArray, &sprites->_spBundleCoinArray,
+                        &sprites->_spDiscountArray, &sprites->_spBundleBgArray})
+        for (int i = 0; i < 3; ++i)
+            array->push_back(eng::Sprite::FromSvg(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"));
+    sprites->Init();
+    DataMgr::SetLevel(60);
+    data().registTimeMs = MyTimeUtils::Now() - 5 * 86400000LL;
+    auto* shop = Open<UI_ShopDialog>(UIConfig::UI_ShopDialog);
+    ASSERT_TRUE(shop);
+    eng::Transform* bundles =
+        shop->gameObject()->Find("Panel/Content/ShopContent/Content/PartBundle")->transform();
+    int cards = 0;
+    for (size_t i = 0; i < bundles->childCount(); ++i) {
+        eng::GameObject* card = bundles->GetChild(i)->gameObject();
+        if (!card->GetComponent<BundleItem>()) continue;
+        EXPECT_EQ(card->GetComponent<eng::Image>()->sprite(), sprites->_spBundleBgArray[cards % 3])
+            << "card " << cards;
+        ++cards;
+    }
+    EXPECT_GE(cards, 2);
 }
 
 TEST_F(Shop, RefillSpendsNineHundredBelowTheCapAndNothingAtIt) {

@@ -29,11 +29,6 @@ void BundleItem::FixInfinitePowerUnit(const RewardPair& pair, SpriteWithText* st
     st->lbText()->SetText(InfinitePowerText(pair.rewardCount));
 }
 
-void BundleItem::Awake() {
-    // The card's own picture is its background.
-    if (!_imgBundleBg) _imgBundleBg = gameObject()->GetComponent<eng::Image>();
-}
-
 void BundleItem::SetNameAndPrice(const IAPItem& item) {
     _iapItem = item;
     if (_lbName) _lbName->SetText(item.productName);

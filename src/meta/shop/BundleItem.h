@@ -34,9 +34,6 @@ class BundleItem : public eng::Component {
 
     static void Describe(eng::ComponentFields& f);
 
-  protected:
-    void Awake() override;
-
   private:
     void SetNameAndPrice(const IAPItem& item);
     void ShowRewards(const IAPItem& item, bool always_several);
