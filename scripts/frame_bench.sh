@@ -8,12 +8,18 @@
 # program (draw_replay) and every screen's figures are printed beside the
 # replay's, with the ratio of the means (ours / plain SDL; we aim to stay
 # within 1.2). Our figures come from the timed runs, which write no trace.
-# The machine is shared, so each road is timed FRAME_BENCH_RUNS times (default
-# 3, each on a new device) and its trace replayed as often, taking turns;
-# every figure printed is the median of those runs.
+# The machine is shared: its speed drifts by a third from one second to the
+# next (a plain C loop over a 720x1280 buffer, pinned to one core, takes 1.0
+# or 1.3 ms by the moment it runs in), so a screen's mean lands in a fast or a
+# slow stretch on either side. Each road is timed FRAME_BENCH_RUNS times
+# (default 5, each on a new device) and its trace replayed as often, taking
+# turns; the screens' figures printed are the medians of those runs, and the
+# ratio is taken between each side's best run of the screen (the one that met
+# the machine's neighbours least), which stays put where the medians' ratio
+# does not.
 set -euo pipefail
 build=${1:-build/release}
-runs=${FRAME_BENCH_RUNS:-3}
+runs=${FRAME_BENCH_RUNS:-5}
 here=$(cd "$(dirname "$0")/.." && pwd)
 game="$build/src/lumoro"
 services="$build/standin/lumoro-services"
@@ -49,14 +55,22 @@ done
 
 # "LABEL: N frames drawn, mean M ms, worst W ms" from the timed runs and
 # "LABEL<tab>frames<tab>ours mean, worst<tab>plain mean, worst" from the
-# replays: the median of each figure over the runs, joined by label.
-medians() {  # medians RUN: label, frames, ours mean, worst, plain mean, worst (tab-separated)
+# replays: the median of each figure over the runs and the best mean of each
+# side, joined by label.
+medians() {  # medians RUN: label, frames, ours mean, worst, plain mean, worst, ours best, plain best
+
   awk -F'\t' '
     function median(s,   v, n, i, j, t) {
       n = split(s, v, " ")
       for (i = 2; i <= n; ++i)
         for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
       return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    function least(s,   v, n, i, m) {
+      n = split(s, v, " ")
+      m = v[1] + 0
+      for (i = 2; i <= n; ++i) if (v[i] + 0 < m) m = v[i] + 0
+      return m
     }
     FILENAME ~ /\.out$/ {
       if (match($0, /: [0-9]+ frames drawn, mean [0-9.]+ ms, worst [0-9.]+ ms$/)) {
@@ -71,8 +85,9 @@ medians() {  # medians RUN: label, frames, ours mean, worst, plain mean, worst (
     END {
       for (i = 1; i <= n; ++i) {
         l = order[i]
-        printf "%s\t%s\t%s\t%s\t%s\t%s\n", l, frames[l], median(mean[l]), median(worst[l]),
-               (l in sdl_mean) ? median(sdl_mean[l]) : "", (l in sdl_worst) ? median(sdl_worst[l]) : ""
+        printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", l, frames[l], median(mean[l]), median(worst[l]),
+               (l in sdl_mean) ? median(sdl_mean[l]) : "", (l in sdl_worst) ? median(sdl_worst[l]) : "",
+               least(mean[l]), (l in sdl_mean) ? least(sdl_mean[l]) : ""
       }
     }' "$work/$1".*.out "$work/$1".*.replay
 }
@@ -84,11 +99,11 @@ for run in new_player fail; do
   echo "$run: peak memory $(( $(sort -n "$work/$run".*.mem | tail -1) / 1024 )) MB"
 done
 
-echo "yardstick (ours / the same draw calls replayed by plain SDL; medians of $runs runs):"
-printf '%-22s %6s %17s %17s %6s\n' screen frames "ours mean/worst" "SDL mean/worst" ratio
+echo "yardstick (ours / the same draw calls replayed by plain SDL; medians of $runs runs, ratio of the best runs):"
+printf '%-22s %6s %17s %17s %13s %6s\n' screen frames "ours mean/worst" "SDL mean/worst" "best ours/SDL" ratio
 for run in new_player fail; do
   awk -F'\t' '
     $5 == "" { printf "%-22s no replay\n", $1; next }
-    { printf "%-22s %6s %8.2f/%-8.2f %8.2f/%-8.2f %6.2f\n", $1, $2, $3, $4, $5, $6,
-             ($5 > 0 ? $3 / $5 : 0) }' "$work/$run.medians"
+    { printf "%-22s %6s %8.2f/%-8.2f %8.2f/%-8.2f %6.2f/%-6.2f %6.2f\n", $1, $2, $3, $4, $5, $6, $7, $8,
+             ($8 > 0 ? $7 / $8 : 0) }' "$work/$run.medians"
 done
