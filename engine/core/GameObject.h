@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -46,17 +47,17 @@ class GameObject : public Object {
 
     template <class T>
     T* GetComponent() const {
-        if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
+        if (auto* t = FastCast<T>(transform_.get())) return t;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (auto* t = FastCast<T>(c.get()); t && !c->IsDestroying()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        if (auto* t = dynamic_cast<T*>(transform_.get())) out.push_back(t);
+        if (auto* t = FastCast<T>(transform_.get())) out.push_back(t);
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = FastCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
         return out;
     }
     template <class T>

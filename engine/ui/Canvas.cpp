@@ -100,7 +100,7 @@ class Walk {
     // the two and stops the walk there when false.
     template <class F>
     bool Contents(GameObject* g, const Mat4& world, float alpha, F ownDone) {
-        auto* rt = dynamic_cast<RectTransform*>(g->transform());
+        auto* rt = FastCast<RectTransform>(g->transform());
         Rect rect = rt ? rt->rect() : Rect{};
         bool clip = !preparing_ && rt && Enabled<RectMask>(g);
         if (clip) {
@@ -109,7 +109,7 @@ class Walk {
             painter_.PushClip(lo, hi);
         }
         for (const auto& c : g->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            auto* graphic = FastCast<Graphic>(c.get());
             if (!graphic || !graphic->enabled() || c->IsDestroying()) continue;
             if (preparing_) {
                 graphic->Prepare(painter_, world, rect, atRest_);
@@ -259,14 +259,14 @@ struct HitWalk {
         if (!g->activeSelf()) return;
         Mat4 world = parentWorld * g->transform()->LocalMatrix();
         if (auto* group = Enabled<CanvasGroup>(g)) blocks = blocks && group->blocksRaycasts;
-        auto* rt = dynamic_cast<RectTransform*>(g->transform());
+        auto* rt = FastCast<RectTransform>(g->transform());
         Rect rect = rt ? rt->rect() : Rect{};
         Vec3 local3 = world.Inverse().MultiplyPoint({point.x, point.y, 0});
         Vec2 local{local3.x, local3.y};
         if (rt && Enabled<RectMask>(g) && !rect.Contains(local)) return;
         if (blocks) {
             for (const auto& c : g->components()) {
-                auto* graphic = dynamic_cast<Graphic*>(c.get());
+                auto* graphic = FastCast<Graphic>(c.get());
                 if (graphic && graphic->enabled() && graphic->raycastTarget() &&
                     !c->IsDestroying() && graphic->Hit(local, rect))
                     hit = graphic;  // later ones lie on top
@@ -300,7 +300,7 @@ Vec2 Canvas::ScreenSize() {
 }
 
 void Canvas::Refresh() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = FastCast<RectTransform>(transform());
     if (!rt) return;
     Vec2 screen = ScreenSize();
     scale_ = ScaleFactor(screen, reference_, match_);
@@ -312,7 +312,7 @@ void Canvas::Refresh() {
 }
 
 Vec2 Canvas::size() const {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = FastCast<RectTransform>(transform());
     return rt ? rt->rect().size() : Vec2{};
 }
 
