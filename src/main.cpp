@@ -59,6 +59,7 @@ int PlayScript(eng::Engine& engine, eng::Renderer& renderer, const CommandLine& 
         return renderer.display().SaveScreenshot(path);
     };
     o.drawFrame = [&renderer] { renderer.DrawFrame(); };
+    o.listFrameTimes = cl.frameTimes;
     o.worldToScreen = eng::WorldToScreenThroughMainCamera;
     eng::ScriptPlayer player(o);
     int rc = player.Run(engine, text.str());

@@ -2,7 +2,8 @@
 // (recorded with `lumoro --record-draws FILE`) with plain SDL on a software
 // renderer of the trace's size and prints, per measured section of the run,
 // the engine's own frame figures beside the plain replay's and their ratio
-// (--tsv: tab-separated, for scripts).
+// (--tsv: tab-separated, for scripts; --frame-times: with each section, a
+// line of every frame's replay time, as `lumoro --frame-times` lists ours).
 // A frame the engine timed may hold more than one drawing (a frame drawn
 // inside the step and the measured one); their replays are added up.
 #include <SDL.h>
@@ -21,6 +22,7 @@ struct Tick {
 };
 
 bool tsv = false;  // --tsv: label, frames, ours mean, worst, plain mean, worst
+bool frameTimes = false;
 
 void PrintSection(const std::string& label, const std::vector<Tick>& ticks) {
     double ours = 0, plain = 0, oursWorst = 0, plainWorst = 0;
@@ -31,6 +33,11 @@ void PrintSection(const std::string& label, const std::vector<Tick>& ticks) {
         plainWorst = std::max(plainWorst, t.replayMs);
     }
     double n = ticks.empty() ? 1 : static_cast<double>(ticks.size());
+    if (frameTimes) {
+        std::printf("%s: frame times", label.c_str());
+        for (const Tick& t : ticks) std::printf(" %.3f", t.replayMs);
+        std::printf("\n");
+    }
     if (tsv) {
         std::printf("%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\n", label.c_str(), ticks.size(), ours / n,
                     oursWorst, plain / n, plainWorst);
@@ -110,9 +117,18 @@ bool ReplayFile(const std::string& path) {
 
 int main(int argc, char** argv) {
     int first = 1;
-    if (argc > 1 && std::string(argv[1]) == "--tsv") tsv = true, ++first;
+    for (; first < argc && argv[first][0] == '-' && argv[first][1] == '-'; ++first) {
+        const std::string flag = argv[first];
+        if (flag == "--tsv") {
+            tsv = true;
+        } else if (flag == "--frame-times") {
+            frameTimes = true;
+        } else {
+            break;
+        }
+    }
     if (argc <= first) {
-        std::fputs("usage: draw_replay [--tsv] TRACE...\n", stderr);
+        std::fputs("usage: draw_replay [--tsv] [--frame-times] TRACE...\n", stderr);
         return 2;
     }
     bool ok = true;

@@ -147,7 +147,7 @@ void ScriptPlayer::Tick(Engine& engine) {
     if (DrawTrace* trace = DrawTrace::Active()) trace->FrameTime(ms);
 }
 
-void ScriptPlayer::PrintFigures(const std::string& label, const std::vector<double>& ms) {
+void ScriptPlayer::PrintFigures(const std::string& label, const std::vector<double>& ms) const {
     double sum = 0, worst = 0;
     for (double m : ms) sum += m, worst = std::max(worst, m);
     double mean = ms.empty() ? 0 : sum / static_cast<double>(ms.size());
@@ -156,6 +156,10 @@ void ScriptPlayer::PrintFigures(const std::string& label, const std::vector<doub
                   label.c_str(), ms.size(), mean, worst);
     Log::Info(line);
     std::printf("%s\n", line);
+    if (!options_.listFrameTimes) return;
+    std::printf("%s: frame times", label.c_str());
+    for (double m : ms) std::printf(" %.3f", m);
+    std::printf("\n");
 }
 
 void ScriptPlayer::Frames(Engine& engine, double seconds) {

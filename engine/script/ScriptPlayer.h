@@ -43,6 +43,8 @@ class ScriptPlayer {
         std::function<std::optional<Vec2>(const Vec3& world)> worldToScreen;
         // Draws the current frame (for measured frames).
         std::function<void()> drawFrame;
+        // Each section's figures are followed by the time of every frame in it.
+        bool listFrameTimes = false;
     };
     struct Step {
         int line = 0;
@@ -69,7 +71,7 @@ class ScriptPlayer {
     void Drag(Engine& engine, Vec2 from, Vec2 to, double seconds);
     // One frame; while measuring (or drawing every frame) it is also drawn and timed.
     void Tick(Engine& engine);
-    static void PrintFigures(const std::string& label, const std::vector<double>& ms);
+    void PrintFigures(const std::string& label, const std::vector<double>& ms) const;
 
     Options options_;
     std::string failure_;

@@ -61,6 +61,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(c.shotsDir)) break;
         } else if (a == "--record-draws") {
             if (!value(c.drawTrace)) break;
+        } else if (a == "--frame-times") {
+            c.frameTimes = true;
         } else if (a == "--dump-ui") {
             c.dumpUI = true;
         } else {
@@ -89,6 +91,7 @@ std::string CommandLine::Usage() {
            "  --shots DIR         with --script: where screenshots go (default shots)\n"
            "  --dump-ui           print the UI tree when the run ends\n"
            "  --record-draws FILE trace every draw call, frame by frame, into FILE\n"
+           "  --frame-times       with --script: list the time of every measured frame\n"
            "  --level FILE        start straight in this level file (no boot, login or home)\n"
            "  --version           print the version\n"
            "  --help              print this text\n";

@@ -18,6 +18,7 @@ struct CommandLine {
     bool dumpUI = false;             // --dump-ui: print the UI tree when the run ends
     std::string levelFile;           // --level: start straight in this level file
     std::string drawTrace;           // --record-draws: trace every draw call into this file
+    bool frameTimes = false;         // --frame-times: list every measured frame's time
 
     bool showHelp = false;
     bool showVersion = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/script/ScriptPlayer.h"
@@ -107,3 +108,28 @@ TEST(ScriptPlayer, DragsBetweenBoardCellsThroughTheCamera) {
 }
 
 }  // namespace
+
+TEST(ScriptPlayer, ASectionListsEveryFrameTimeWhenAsked) {
+    for (bool list : {false, true}) {
+        UIScene s;
+        ASSERT_TRUE(s.Build("prefabs/TestPanel"));
+        ScriptPlayer::Options o = ShotsTo(s, "/tmp/lumoro_script_shots");
+        int drawn = 0;
+        o.drawFrame = [&drawn] { ++drawn; };
+        o.listFrameTimes = list;
+        ScriptPlayer player(o);
+        testing::internal::CaptureStdout();
+        const int rc = player.Run(s.engine, "measure begin\nwait 0.05\nmeasure end idle\nquit\n");
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(rc, 0) << player.failure();
+        EXPECT_EQ(drawn, 3);
+        EXPECT_NE(out.find("idle: 3 frames drawn, mean "), std::string::npos) << out;
+        const size_t at = out.find("idle: frame times");
+        EXPECT_EQ(at != std::string::npos, list) << out;
+        if (at == std::string::npos) continue;
+        std::istringstream times(out.substr(at + 17, out.find('\n', at) - at - 17));
+        int n = 0;
+        for (double ms; times >> ms; ++n) EXPECT_GE(ms, 0);
+        EXPECT_EQ(n, 3) << out;
+    }
+}
