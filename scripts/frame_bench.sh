@@ -6,8 +6,8 @@
 # memory of each run. Then the yardstick: the same runs on a device of
 # their own record every draw call; each trace is replayed by a plain SDL
 # program (draw_replay) and every screen's figures are printed beside the
-# replay's, with the ratio of the means (ours / plain SDL; we aim to stay
-# within 1.2). Our figures come from the timed runs, which write no trace.
+# replay's, with their ratio (ours / plain SDL; we aim to stay within 1.2).
+# Our figures come from the timed runs, which write no trace.
 # The machine is shared: its speed drifts by a third and more from one
 # second to the next (a plain C loop over a 720x1280 buffer, pinned to one
 # core, takes 1.0 or 1.3 ms by the moment it runs in; the queue's draw calls
