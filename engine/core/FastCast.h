@@ -8,7 +8,9 @@
 // Each pair of types (`T`, `From`) has a table of its own, filled the first
 // time a concrete type is seen: the distance from the `From` part of such an
 // object to its `T` part, which is the same for every object of that type
-// (single inheritance, or no `From` part reached two ways). The table is
+// as long as no `From` part is reached two ways and no base is virtual (an
+// object being built or torn down is then laid out as its current class is
+// on its own; we have no virtual bases). The table is
 // shared by all threads: an entry is one word, published by one
 // compare-and-swap, so readers never see half of one. A full table, or a
 // distance too large for an entry, falls back to dynamic_cast.
