@@ -206,7 +206,6 @@ class Walk {
 struct AheadAsked {
     Weak<GameObject> subtree;
     std::function<void()> caught;
-    unsigned asked = 0;  // the draw it was asked in
 };
 std::vector<AheadAsked>& AheadQueue() {
     static std::vector<AheadAsked> all;
@@ -222,9 +221,6 @@ std::unique_ptr<Layer>& AheadDrawing() {
 // blended copy of 300 000 pixels, a texture made, or one read back).
 void DrawAheadStep(UIPainter& painter) {
     constexpr long kStepPixels = 300'000;
-    // The screens are asked for as a level shows, in its busiest second
-    // (its own first frames, its pictures arriving): they wait it out.
-    constexpr unsigned kWaitDraws = 60;
     std::unique_ptr<Layer>& drawing = AheadDrawing();
     if (drawing) {
         const Layer::Ahead done = drawing->DrawAhead(kStepPixels);
@@ -234,9 +230,7 @@ void DrawAheadStep(UIPainter& painter) {
     }
     auto& asked = AheadQueue();
     // Its pictures are caught as textures, so they must all be made.
-    if (asked.empty() || drawNumber - asked.front().asked < kWaitDraws ||
-        !Sprite::AllPreparedUploaded())
-        return;
+    if (asked.empty() || !Sprite::AllPreparedUploaded()) return;
     AheadAsked next = std::move(asked.front());
     asked.erase(asked.begin());
     if (GameObject* g = next.subtree.Get(); g && g->activeSelf()) {
@@ -387,7 +381,7 @@ void Canvas::DrawAll(Display& display) {
 }
 
 void DrawLayerAhead(GameObject* subtree, std::function<void()> caught) {
-    if (subtree) AheadQueue().push_back({Weak<GameObject>(subtree), std::move(caught), drawNumber});
+    if (subtree) AheadQueue().push_back({Weak<GameObject>(subtree), std::move(caught)});
 }
 
 void PrepareRasters(GameObject* root) {

@@ -17,10 +17,10 @@ class GameObject;
 void PrepareRasters(GameObject* root);
 
 // For a subtree that will open flattened (a screen's pop, built ahead under
-// a hidden parent): its calls as it rests are caught at a draw a second or
-// so later, once no prepared picture is still on its way (then `caught` is
-// called and the subtree may go), and drawn a step a frame into a layer
-// kept aside for that screen's first frames (engine/render/Layer.h).
+// a hidden parent): its calls as it rests are caught at a coming draw, once
+// no prepared picture is still on its way (then `caught` is called and the
+// subtree may go), and drawn a step a frame into a layer kept aside for
+// that screen's first frames (engine/render/Layer.h).
 void DrawLayerAhead(GameObject* subtree, std::function<void()> caught);
 
 }  // namespace eng

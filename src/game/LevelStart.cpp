@@ -38,7 +38,8 @@ eng::Routine PrepareEndScreens() {
     // The level ends on one of these: their pictures and labels are made
     // while it is played, one screen a frame, once the level's first second
     // is over (its own first frames, its board and pictures arriving: its
-    // busiest). A screen asked for before it is made opens as any other.
+    // busiest; the pops these screens draw ahead follow). A screen asked for
+    // before it is made opens as any other.
     static const PanelConfig* const kScreens[] = {
         &UIConfig::UI_WinPanel, &UIConfig::UI_ReviveDialog, &UIConfig::UI_FailPanel};
     co_await eng::WaitSeconds(1);

@@ -226,7 +226,7 @@ TEST_F(Panels, APanelThatPopsUpIsPreparedWithItsPopDrawnAhead) {
         eng::Sprite::UploadPrepared(5);
         SDL_Delay(1);
     }
-    for (int frame = 0; frame < 100 && eng::Layer::Aside() == 0; ++frame) {
+    for (int frame = 0; frame < 10 && eng::Layer::Aside() == 0; ++frame) {
         eng::Canvas::DrawAll(display);
         Frames(1);
     }

@@ -230,7 +230,7 @@ TEST_F(CanvasFade, APopDrawnAheadIsTakenOverAndDrawnAgainWhereItDiffers) {
         static_cast<RectTransform*>(holder->transform())->Stretch();
         bool caught = false;
         DrawLayerAhead(Build(holder->transform()), [&] { caught = true; });
-        for (int draw = 0; draw < 100 && !caught; ++draw) Draw();
+        Draw();
         EXPECT_TRUE(caught) << c.what;
         Engine::Destroy(holder);  // its calls are caught: the copy may go
         s.Frames(1);
