@@ -23,6 +23,7 @@
 #include "engine/render/DrawTrace.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRaster.h"
+#include "engine/script/FrameTurns.h"
 #include "engine/script/ScriptPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -61,6 +62,17 @@ int PlayScript(eng::Engine& engine, eng::Renderer& renderer, const CommandLine& 
     o.drawFrame = [&renderer] { renderer.DrawFrame(); };
     o.listFrameTimes = cl.frameTimes;
     o.worldToScreen = eng::WorldToScreenThroughMainCamera;
+    eng::frameturns::Turns turns;
+    if (!cl.frameTurns.empty()) {
+        if (!turns.Connect(cl.frameTurns, std::chrono::seconds(10))) {
+            eng::Log::Error("===>no replay listens at " + cl.frameTurns);
+            return 1;
+        }
+        o.measuredFrameStarts = [&turns](int section, int frame) {
+            turns.RunStarts({section, frame});
+        };
+        o.measuredFrameEnds = [&turns](int section, int frame) { turns.RunEnds({section, frame}); };
+    }
     eng::ScriptPlayer player(o);
     int rc = player.Run(engine, text.str());
     if (rc != 0) std::fprintf(stderr, "lumoro: %s\n", player.failure().c_str());

@@ -6,6 +6,10 @@
 // line of every frame's replay time, as `lumoro --frame-times` lists ours).
 // A frame the engine timed may hold more than one drawing (a frame drawn
 // inside the step and the measured one); their replays are added up.
+// --turns SOCKET: listens at SOCKET for the run being timed now (`lumoro
+// --frame-turns SOCKET`, the trace's script) and takes turns with it, each
+// measured frame replayed just after the run drew it
+// (engine/script/FrameTurns.h).
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "drawreplay/DrawReplay.h"
+#include "engine/script/FrameTurns.h"
 
 namespace {
 
@@ -23,6 +28,7 @@ struct Tick {
 
 bool tsv = false;  // --tsv: label, frames, ours mean, worst, plain mean, worst
 bool frameTimes = false;
+std::string turnsAt;  // --turns SOCKET
 
 void PrintSection(const std::string& label, const std::vector<Tick>& ticks) {
     double ours = 0, plain = 0, oursWorst = 0, plainWorst = 0;
@@ -77,14 +83,27 @@ bool ReplayFile(const std::string& path) {
     bool inSection = false, endedOne = false;
     double pending = 0;  // replayed since the last frame the engine timed
     long frames = 0;
+    eng::frameturns::Turns turns;
+    if (!turnsAt.empty() && !turns.Listen(turnsAt, std::chrono::seconds(60))) {
+        std::fprintf(stderr, "draw_replay: no run came to %s\n", turnsAt.c_str());
+        return false;
+    }
+    int section = 0;
+    bool tickStarts = false;  // the next frame starts one the engine timed
+    auto waitForRun = [&] {
+        if (!inSection || !tickStarts) return;
+        turns.ReplayStarts({section, static_cast<int>(ticks.size())});
+        tickStarts = false;
+    };
     drawreplay::Frame f;
     if (!tsv) std::printf("== %s (%dx%d)\n", path.c_str(), replay.width(), replay.height());
-    while (replay.Next(f)) {
+    while (replay.Next(f, waitForRun)) {
         ++frames;
         if (f.timed) {
             ticks.push_back({f.engineMs, pending + f.replayMs});
             all.push_back(ticks.back());
             pending = 0;
+            tickStarts = true;
         } else if (inSection) {
             pending += f.replayMs;  // drawn inside a step, timed with the frame after it
         } else {
@@ -96,7 +115,11 @@ bool ReplayFile(const std::string& path) {
             inSection = false, endedOne = true;
             if (pending > 0) between.push_back({0, pending}), pending = 0;  // a closing shot
         }
-        if (f.sectionsBegun > 0) inSection = true;
+        if (f.sectionsBegun > 0) {
+            inSection = true;
+            section += f.sectionsBegun;
+            tickStarts = true;
+        }
     }
     if (!replay.error().empty()) {
         std::fprintf(stderr, "draw_replay: %s: %s\n", path.c_str(), replay.error().c_str());
@@ -123,12 +146,15 @@ int main(int argc, char** argv) {
             tsv = true;
         } else if (flag == "--frame-times") {
             frameTimes = true;
+        } else if (flag == "--turns" && first + 1 < argc) {
+            turnsAt = argv[++first];
         } else {
             break;
         }
     }
     if (argc <= first) {
-        std::fputs("usage: draw_replay [--tsv] [--frame-times] TRACE...\n", stderr);
+        std::fputs("usage: draw_replay [--tsv] [--frame-times] [--turns SOCKET] TRACE...\n",
+                   stderr);
         return 2;
     }
     bool ok = true;

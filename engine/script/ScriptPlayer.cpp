@@ -137,12 +137,16 @@ bool ScriptPlayer::Fail(const Step& step, const std::string& why) {
 
 void ScriptPlayer::Tick(Engine& engine) {
     if (!measuring_ && !drawEveryFrame_) return engine.Step(options_.frameTime);
+    if (measuring_ && options_.measuredFrameStarts)
+        options_.measuredFrameStarts(sections_, static_cast<int>(frameMs_.size()));
     auto start = std::chrono::steady_clock::now();
     engine.Step(options_.frameTime);
     if (options_.drawFrame) options_.drawFrame();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!measuring_) return (measuredOnce_ ? betweenMs_ : beforeMs_).push_back(ms);
+    if (options_.measuredFrameEnds)
+        options_.measuredFrameEnds(sections_, static_cast<int>(frameMs_.size()));
     frameMs_.push_back(ms);
     if (DrawTrace* trace = DrawTrace::Active()) trace->FrameTime(ms);
 }
@@ -319,6 +323,7 @@ bool ScriptPlayer::Execute(Engine& engine, const Step& s) {
     if (s.verb == "measure") {
         if (a[0] == "begin") {
             measuring_ = true;
+            ++sections_;
             frameMs_.clear();
             if (DrawTrace* trace = DrawTrace::Active()) trace->SectionBegin();
             return true;

@@ -45,6 +45,9 @@ class ScriptPlayer {
         std::function<void()> drawFrame;
         // Each section's figures are followed by the time of every frame in it.
         bool listFrameTimes = false;
+        // Called before each measured frame's clock starts and after it
+        // stops: the section (counted from 1) and the frame's number in it.
+        std::function<void(int section, int frame)> measuredFrameStarts, measuredFrameEnds;
     };
     struct Step {
         int line = 0;
@@ -80,6 +83,7 @@ class ScriptPlayer {
     bool measuring_ = false;
     bool drawEveryFrame_ = false;
     bool measuredOnce_ = false;
+    int sections_ = 0;  // measure begins so far
     std::vector<double> frameMs_;
     // Frames drawn outside sections: before the first one, and after it.
     std::vector<double> beforeMs_, betweenMs_;

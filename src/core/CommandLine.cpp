@@ -63,6 +63,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(c.drawTrace)) break;
         } else if (a == "--frame-times") {
             c.frameTimes = true;
+        } else if (a == "--frame-turns") {
+            if (!value(c.frameTurns)) break;
         } else if (a == "--dump-ui") {
             c.dumpUI = true;
         } else {
@@ -92,6 +94,8 @@ std::string CommandLine::Usage() {
            "  --dump-ui           print the UI tree when the run ends\n"
            "  --record-draws FILE trace every draw call, frame by frame, into FILE\n"
            "  --frame-times       with --script: list the time of every measured frame\n"
+           "  --frame-turns SOCKET with --script: take turns, measured frame by frame,\n"
+           "                      with a replay listening at SOCKET (draw_replay --turns)\n"
            "  --level FILE        start straight in this level file (no boot, login or home)\n"
            "  --version           print the version\n"
            "  --help              print this text\n";

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string levelFile;           // --level: start straight in this level file
     std::string drawTrace;           // --record-draws: trace every draw call into this file
     bool frameTimes = false;         // --frame-times: list every measured frame's time
+    std::string frameTurns;          // --frame-turns: take turns with a replay listening here
 
     bool showHelp = false;
     bool showVersion = false;

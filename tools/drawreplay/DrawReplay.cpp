@@ -292,7 +292,7 @@ void Replay::Run(const Cmd& c) {
     }
 }
 
-bool Replay::Next(Frame& frame) {
+bool Replay::Next(Frame& frame, const std::function<void()>& beforeTimed) {
     frame = {};
     uploadMs_ = 0;
     cmds_.clear();
@@ -309,6 +309,7 @@ bool Replay::Next(Frame& frame) {
         if (!ReadRecord(static_cast<std::uint8_t>(op), true, frame))
             return Fail("broken record in a frame");
     if (op == EOF) return Fail("the trace ends inside a frame");
+    if (beforeTimed) beforeTimed();
     auto start = std::chrono::steady_clock::now();
     for (const Cmd& c : cmds_) Run(c);
     frame.replayMs =

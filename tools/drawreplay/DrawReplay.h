@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,9 @@ class Replay {
     // False with `error` set when the file is missing or not a trace.
     bool Open(const std::string& path, std::string& error);
     // Replays the next frame; false at the end of the trace (or at a broken
-    // record, with error() set).
-    bool Next(Frame& frame);
+    // record, with error() set). `beforeTimed` runs once the frame is read
+    // and its textures uploaded, just before its draw calls are timed.
+    bool Next(Frame& frame, const std::function<void()>& beforeTimed = nullptr);
     // The pixels of the frame just replayed (ARGB8888).
     const SDL_Surface* surface() const { return surface_; }
     int width() const { return width_; }

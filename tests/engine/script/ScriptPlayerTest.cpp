@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/script/ScriptPlayer.h"
@@ -132,4 +134,30 @@ TEST(ScriptPlayer, ASectionListsEveryFrameTimeWhenAsked) {
         for (double ms; times >> ms; ++n) EXPECT_GE(ms, 0);
         EXPECT_EQ(n, 3) << out;
     }
+}
+
+TEST(ScriptPlayer, EachMeasuredFrameIsAnnouncedAroundItsClockWithItsSectionAndNumber) {
+    UIScene s;
+    ASSERT_TRUE(s.Build("prefabs/TestPanel"));
+    ScriptPlayer::Options o = ShotsTo(s, "/tmp/lumoro_script_shots");
+    std::vector<std::tuple<char, int, int>> calls;
+    int drawn = 0;
+    o.drawFrame = [&drawn] { ++drawn; };
+    o.measuredFrameStarts = [&](int section, int frame) {
+        EXPECT_EQ(drawn, frame + (section == 2 ? 3 : 0));  // before the frame is drawn
+        calls.emplace_back('s', section, frame);
+    };
+    o.measuredFrameEnds = [&](int section, int frame) { calls.emplace_back('e', section, frame); };
+    ScriptPlayer player(o);
+    testing::internal::CaptureStdout();
+    const int rc = player.Run(s.engine,
+                              "measure begin\nwait 0.05\nmeasure end a\nwait 0.05\n"
+                              "measure begin\nwait 0.03\nmeasure end b\nquit\n");
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(rc, 0) << player.failure();
+    std::vector<std::tuple<char, int, int>> expected;
+    for (auto [section, frames] : {std::pair{1, 3}, std::pair{2, 2}})
+        for (int f = 0; f < frames; ++f)
+            expected.insert(expected.end(), {{'s', section, f}, {'e', section, f}});
+    EXPECT_EQ(calls, expected);
 }
