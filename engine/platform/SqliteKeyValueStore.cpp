@@ -44,9 +44,12 @@ std::shared_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::string
     }
     sqlite3* db = store->db_;
     sqlite3_busy_timeout(db, 2000);
-    // FULL syncs the log on every commit: a committed save survives a power cut too.
+    // NORMAL leaves syncing to the log's checkpoints. A commit is in the
+    // log when the write returns, so it survives the game's crash; a power
+    // cut may take the last ones back, never the file. Syncing every commit
+    // instead held the frame that saved for up to 60 ms on a busy disk.
     if (!Exec(db,
-              "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+              "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
               "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value);",
               error))
         return nullptr;

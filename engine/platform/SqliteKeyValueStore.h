@@ -1,7 +1,9 @@
 #pragma once
 // The key-value store in one SQLite file. Every write is its own
-// transaction in a write-ahead log, so a crash at any moment leaves the file
-// readable with every write that returned.
+// transaction in a write-ahead log, so a crash of the game at any moment
+// leaves the file readable with every write that returned; a power cut may
+// lose the last writes, never the file (the log is synced at checkpoints,
+// not in the frame that writes).
 #include <memory>
 #include <string>
 
