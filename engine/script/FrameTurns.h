@@ -2,11 +2,10 @@
 // A scripted run and a replay of the same drawing taking turns, frame by
 // frame, over a Unix socket: the run draws a measured frame, the replay
 // draws it after, then the run draws the next. On a machine whose speed
-// drifts from one moment to the next (and from one core to another), each
-// pair of frames is then timed at nearly the same moment and, as one waits
-// while the other draws, most often on the same core. A frame is named by
-// its section, counted from 1, and its number in it. Header only: the
-// replay links nothing of the engine.
+// drifts from one moment to the next, each pair of frames is then timed at
+// nearly the same moment. A frame is named by its section, counted from 1,
+// and its number in it. Header only: the replay links nothing of the
+// engine.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
